@@ -18,6 +18,7 @@
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "core/EntregaLibreria.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
@@ -133,8 +134,9 @@ void TforVentanaPrincipal::btnBaseDatosClick() {
     return;
   }
   const std::string carpeta = dir->dameRutaEjecutables();
-  const plataforma::ResultadoProceso r =
-      plataforma::procesos().ejecutarYEsperar(programa->string(), {ruta}, carpeta.empty() ? "." : carpeta);
+  // Tesmo opens the file in the mode of the hand-off only when started so.
+  const plataforma::ResultadoProceso r = plataforma::procesos().ejecutarConVariables(
+      programa->string(), {ruta}, carpeta.empty() ? "." : carpeta, {std::string(entregaLibreria::kVariable) + "=1"});
   if (!r.arrancado) Error::dameInstancia()->mostrarError(56, kTesmo);
   else recargarLibreria(nombre);
   ponPulsado("btnBaseDatos", false);

@@ -3,9 +3,11 @@
 #include <QDateTime>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "core/Directorios.h"
+#include "core/EntregaLibreria.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
@@ -24,6 +26,11 @@ std::string lineaComandos(const std::vector<std::string>& argumentos) {
   return texto;
 }
 
+bool esEntregaDeVatro() {
+  const char* v = std::getenv(entregaLibreria::kVariable);
+  return v && std::string(v) == "1";
+}
+
 void informarExcepcion(const std::string& texto) { plataforma::informarErrorInesperado(texto); }
 
 int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumentos) {
@@ -40,7 +47,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
     {
       TforPrincipal ventana;
       ventana.showMaximized();
-      ventana.abrirLineaComandos(lineaComandos(argumentos));
+      ventana.abrirLineaComandos(lineaComandos(argumentos), esEntregaDeVatro());
       codigo = aplicacion.exec();
     }
   } catch (const std::exception& e) {

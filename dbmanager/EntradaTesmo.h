@@ -18,6 +18,10 @@ inline constexpr int kSalidaExcepcion = 3;    // an unexpected exception reached
 // by one blank (a path with blanks may arrive split).
 std::string lineaComandos(const std::vector<std::string>& argumentos);
 
+// Whether Vatro started the program on its project's library (the
+// hand-off's variable set to "1").
+bool esEntregaDeVatro();
+
 // Shows an unexpected error and appends it, with the date, to "Tesmo.log"
 // of the temporary folder (standard error when there is none).
 void informarExcepcion(const std::string& texto);

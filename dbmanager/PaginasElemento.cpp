@@ -58,25 +58,56 @@ std::string conSeparador(std::string t) {
   return t;
 }
 
+namespace {
+
+// The text an attribute was shown as in its edit.
+constexpr const char* kMostrado = "vatroMostrado";
+// The edit's own limit of characters, for typing.
+constexpr const char* kLimite = "vatroLimite";
+
+}  // namespace
+
 void mostrarTexto(QLineEdit* edit, ObjetoBase& objeto, const char* atributo) {
   std::string t;
   objeto.dameAtributoTexto(atributo, t);
-  edit->setText(QString::fromStdString(t));
+  const QString texto = QString::fromStdString(t);
+  // A text longer than what may be typed (a name a file gave) shows whole.
+  if (!edit->property(kLimite).isValid()) edit->setProperty(kLimite, edit->maxLength());
+  edit->setMaxLength(std::max(edit->property(kLimite).toInt(), static_cast<int>(texto.size())));
+  edit->setText(texto);
+  edit->setProperty(kMostrado, texto);
   ponColor(edit, dameEstado(objeto, atributo));
 }
 
 void mostrarNumero(QLineEdit* edit, ObjetoBase& objeto, const char* atributo) {
   std::string t;
   objeto.dameAtributoTexto(atributo, t);
-  edit->setText(QString::fromStdString(conSeparador(t)));
+  const QString texto = QString::fromStdString(conSeparador(t));
+  edit->setText(texto);
+  edit->setProperty(kMostrado, texto);
   ponColor(edit, dameEstado(objeto, atributo));
+}
+
+bool editado(const QLineEdit* edit) {
+  const QVariant mostrado = edit->property(kMostrado);
+  return !mostrado.isValid() || mostrado.toString() != edit->text();
+}
+
+void mostrarOtro(QLineEdit* edit, const QString& texto) {
+  edit->setText(texto);
+  edit->setProperty(kMostrado, QVariant());
+}
+
+bool ponerSiEditado(ObjetoBase& objeto, const char* atributo, const QLineEdit* edit, const std::string& porDefecto) {
+  if (!editado(edit)) return false;
+  const std::string t = numero(edit);
+  objeto.ponAtributoTexto(atributo, t.empty() && !porDefecto.empty() ? porDefecto : t);
+  return true;
 }
 
 std::string numero(const QLineEdit* edit) { return conSeparador(edit->text().trimmed().toStdString()); }
 std::string texto(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string texto(const QComboBox* combo) { return combo->currentText().toStdString(); }
-
-namespace {
 
 // A limit as the user reads it: plain decimals, no exponent unless huge or
 // tiny, the regional separator.
@@ -92,6 +123,8 @@ std::string limite(double v) {
   }
   return conSeparador(t);
 }
+
+namespace {
 
 // The caption and the unit of an edit: the labels of its row in its grid
 // (those with a buddy only when it is the edit), the caption before it and
@@ -135,13 +168,14 @@ bool esNumeroDecimal(std::string t, double& v) {
   return plataforma::convertirDoubleC(t, v) && std::isfinite(v);
 }
 
-bool comprobarTexto(QLineEdit* edit, double minimo, double maximo) {
+bool comprobarTexto(QLineEdit* edit, double minimo, double maximo, std::pair<std::string, std::string> nombre = {}) {
   const std::string t = numero(edit);
-  if (t.empty() || !edit->isEnabled()) return true;
+  // What the page showed and the user left as it was is not written back.
+  if (t.empty() || !edit->isEnabled() || !editado(edit)) return true;
   double v = 0.0;
   const bool esNumero = esNumeroDecimal(t, v);
   if (esNumero && v >= minimo && v <= maximo) return true;
-  const auto [caption, unidad] = rotulos(edit);
+  const auto [caption, unidad] = nombre.first.empty() ? rotulos(edit) : nombre;
   const std::string rango = "Escriba un valor entre " + limite(minimo) + " y " + limite(maximo) +
                             (unidad.empty() || unidad == "Adimensional" ? std::string() : " " + unidad) + ".";
   const std::string motivo = esNumero ? "está fuera de su rango" : "no es un número";
@@ -165,8 +199,9 @@ bool comprobarNumeros(ObjetoBase& item, std::initializer_list<std::pair<QLineEdi
   return true;
 }
 
-bool comprobarNumero(QLineEdit* edit, double minimo, double maximo) {
-  return !edit || comprobarTexto(edit, minimo, maximo);
+bool comprobarNumero(QLineEdit* edit, double minimo, double maximo, const std::string& campo,
+                     const std::string& unidad) {
+  return !edit || comprobarTexto(edit, minimo, maximo, {campo, unidad});
 }
 
 void habilitar(std::initializer_list<QWidget*> controles, bool si) {
@@ -229,6 +264,8 @@ std::string grupoSeleccionado(const TforGestorBD& formulario) {
 bool aceptarNombre(ObjetoBase& objeto, const QLineEdit* edit, TforGestorBD& formulario,
                    const std::string& incorrecto) {
   const std::string t = texto(edit);
+  // A name left as it was shown is not set again.
+  if (!editado(edit) && t == objeto.dameNombre()) return true;
   if (!t.empty() && !objeto.esUtilizado()) {
     const std::string antes = objeto.dameNombre();
     objeto.ponAtributoTexto("Nombre", t);

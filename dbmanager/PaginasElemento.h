@@ -30,15 +30,30 @@ int dameEstado(ObjetoBase& objeto, const char* atributo);
 // regional decimal separator.
 void mostrarTexto(QLineEdit* edit, ObjetoBase& objeto, const char* atributo);
 void mostrarNumero(QLineEdit* edit, ObjetoBase& objeto, const char* atributo);
+// Whether the user changed the edit since an attribute was shown in it
+// (mostrarNumero): an edit shown otherwise, or never, counts as changed.
+// A field shows its number rounded ("0.038" for 0.0375): only a changed
+// one is written back, so that "Aceptar" keeps what the user did not touch.
+bool editado(const QLineEdit* edit);
+// The edit no longer shows the attribute as stored (a text of the page's
+// own, "0.000" for a property a material by resistance has none of).
+void mostrarOtro(QLineEdit* edit, const QString& texto);
+// Sets the attribute from the edit when the user changed it (an empty one
+// takes `porDefecto`, when given); true when it was set.
+bool ponerSiEditado(ObjetoBase& objeto, const char* atributo, const QLineEdit* edit,
+                    const std::string& porDefecto = {});
 // A number edit's text as the setters take it (regional separator).
 std::string numero(const QLineEdit* edit);
 std::string texto(const QLineEdit* edit);
 std::string texto(const QComboBox* combo);
 // A number's text with the regional separator.
 std::string conSeparador(std::string texto);
+// A field's limit as the messages give it ("0,001", "2").
+std::string limite(double valor);
 
 // Whether the number edits of a page hold numbers their item's fields
 // admit, before anything of the item is set: each enabled, non-empty edit
+// the user changed
 // (an empty one takes its default) must hold a plain decimal number (either
 // separator) within its field's range.  The first that does not gets the
 // message naming the field, its range and its unit ("Información") and the
@@ -46,8 +61,9 @@ std::string conSeparador(std::string texto);
 // item stays as it was.
 bool comprobarNumeros(ObjetoBase& item, std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
 // The same for one edit against a range of its own (a layer's thickness
-// between its material's limits).
-bool comprobarNumero(QLineEdit* edit, double minimo, double maximo);
+// between its material's limits), named as given.
+bool comprobarNumero(QLineEdit* edit, double minimo, double maximo, const std::string& campo,
+                     const std::string& unidad);
 
 // Enables or disables the controls and the labels that name them (their
 // buddies).

@@ -265,6 +265,8 @@ void TforGestorBD::crearPaginas() {
     edConductanciaAcr = edit(caja, "edConductanciaAcr");
     edFactorSolarAcr = edit(caja, "edFactorSolarAcr");
     fila(cg, 0, caja, "Transmitancia térmica (U)", nullptr, edConductanciaAcr, "W/m²K");
+    lbConductanciaAcr = qobject_cast<QLabel*>(cg->itemAtPosition(0, 0)->widget());
+    lbConductanciaAcr->setObjectName("lbConductanciaAcr");
     fila(cg, 1, caja, "Factor Solar (g)", nullptr, edFactorSolarAcr, "Adimensional");
     g->addWidget(caja, 0, 0, 1, 4);
     btnAceptarAcr = aceptar(p, "btnAceptarAcr");
@@ -478,8 +480,9 @@ void TforGestorBD::conectar() {
       if (controlador) controlador->elegirImagen(b == btnDibujoMat ? 13 : 63);
     });
 
-  // A door lets no air through its own permeability.
-  connect(ChcPuerta, &QCheckBox::toggled, c, [this](bool puerta) {
+  // A door the user ticks lets no air through its own permeability: it
+  // takes the doors' 60 (a page showing a stored door keeps its own value).
+  connect(ChcPuerta, &QCheckBox::clicked, c, [this](bool puerta) {
     edPermeabilidadHue->setEnabled(!puerta);
     if (puerta) edPermeabilidadHue->setText(u("60"));
   });

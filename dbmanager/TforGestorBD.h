@@ -98,6 +98,9 @@ class TforGestorBD : public QWidget {
   QLineEdit* edNombreAcr;
   QLabel* lbGrupoAcr;
   QLineEdit* edConductanciaAcr;
+  // The caption of the conductance: the U of a glazing given by its values,
+  // the glass's own conductance for one given by glass code.
+  QLabel* lbConductanciaAcr;
   QLineEdit* edFactorSolarAcr;
   QPushButton* btnAceptarAcr;
 

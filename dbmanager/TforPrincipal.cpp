@@ -138,11 +138,13 @@ void TforPrincipal::trasAbrir() {
   if (c) c->actualizarFormulario();
 }
 
-void TforPrincipal::abrirLineaComandos(const std::string& linea) {
+void TforPrincipal::abrirLineaComandos(const std::string& linea, bool entrega) {
   if (linea.empty()) return;
   VistaGestorBD* c = nuevaVentana("Sin Nombre1");
-  modoExterno();
-  c->modoExterno();
+  if (entrega) {
+    modoExterno();
+    c->modoExterno();
+  }
   c->abrir(linea);
   trasAbrir();
 }

@@ -27,9 +27,9 @@ class TforPrincipal : public QMainWindow {
   // used: a window's caption comes from its file).
   VistaGestorBD* nuevaVentana(const std::string& titulo);
   // The start from the command line: an empty line opens nothing; a path
-  // (blanks included) opens that file in the mode used when Vatro starts
-  // the program.
-  void abrirLineaComandos(const std::string& linea);
+  // (blanks included) opens that file, in the mode of the hand-off when
+  // Vatro started the program (`entrega`), else as "Abrir" opens it.
+  void abrirLineaComandos(const std::string& linea, bool entrega);
   // Started by Vatro: no new, open or save-as, and "Salir" reads
   // "Volver a VATRO".
   void modoExterno();

@@ -22,6 +22,11 @@ int VistaAcristalamiento::mostrar() {
   paginas::mostrarNumero(f.edFactorSolarAcr, *acristalamiento, "Factor solar");
   if (!acristalamiento->tieneFactorSolar()) f.edFactorSolarAcr->clear();
   paginas::mostrarNumero(f.edConductanciaAcr, *acristalamiento, "Conductancia");
+  // A glazing given by glass code holds the glass's conductance without its
+  // surface films, not the glazing's U.
+  f.lbConductanciaAcr->setText(QString::fromUtf8(acristalamiento->esPorCodigo()
+                                                     ? "Conductancia del vidrio sin películas"
+                                                     : "Transmitancia térmica (U)"));
   actualizarFormulario();
   return 0;
 }
@@ -31,10 +36,15 @@ void VistaAcristalamiento::actualizarFormulario() {
   TforGestorBD& f = *formulario;
   bool editable = true;
   acristalamiento->dameAtributoLogico("puedeCambiar", editable);
-  paginas::habilitar({f.edNombreAcr, f.edConductanciaAcr}, editable);
+  // A glazing given by glass code takes its values from its code while it
+  // has them.
+  const bool deSuCodigo = acristalamiento->esPorCodigo() && acristalamiento->tieneFactorSolar();
+  paginas::habilitar({f.edNombreAcr}, editable);
+  paginas::habilitar({f.edConductanciaAcr}, editable && !deSuCodigo);
   // The solar factor stays open: a glazing that may not change can still
   // receive it.
-  paginas::habilitar({f.edFactorSolarAcr, f.btnAceptarAcr}, true);
+  paginas::habilitar({f.edFactorSolarAcr}, !deSuCodigo);
+  paginas::habilitar({f.btnAceptarAcr}, true);
 }
 
 bool VistaAcristalamiento::comprobarFactorSolar() const {
@@ -52,11 +62,16 @@ bool VistaAcristalamiento::aceptar() {
                                                     {f.edFactorSolarAcr, "Factor solar"}}))
     return false;
   // A glazing that may not change keeps its name and transmittance.
+  bool porValores = false;
   if (editable) {
     paginas::aceptarNombre(*acristalamiento, f.edNombreAcr, f, "El nombre del vidrio es incorrecto.");
-    acristalamiento->ponAtributoTexto("Conductancia", paginas::numero(f.edConductanciaAcr));
+    if (f.edConductanciaAcr->isEnabled())
+      porValores = paginas::ponerSiEditado(*acristalamiento, "Conductancia", f.edConductanciaAcr);
   }
   acristalamiento->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
-  if (comprobarFactorSolar()) acristalamiento->ponAtributoTexto("Factor solar", paginas::numero(f.edFactorSolarAcr));
+  if (f.edFactorSolarAcr->isEnabled() && comprobarFactorSolar())
+    porValores = paginas::ponerSiEditado(*acristalamiento, "Factor solar", f.edFactorSolarAcr) || porValores;
+  // Values typed are the glazing's own, no longer its code's.
+  if (porValores) acristalamiento->ponerPorValores();
   return true;
 }

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/Formato.h"
@@ -44,6 +45,20 @@ std::string atributo(ObjetoBase& o, const char* nombre) {
 
 // A grid or edit text as a number (either separator); 0 for an empty text.
 double valor(const std::string& texto) { return Formato::numero(paginas::conSeparador(texto)); }
+
+// A layer's thickness as typed, with three decimals at least and as many
+// as were typed (up to six), so that no digit the user gave is rounded off.
+std::string textoEspesor(const std::string& tecleado, double espesor) {
+  const std::size_t separador = tecleado.find_first_of(".,");
+  std::size_t decimales = 3;
+  if (separador != std::string::npos) {
+    std::size_t n = 0;
+    while (separador + 1 + n < tecleado.size() && std::isdigit(static_cast<unsigned char>(tecleado[separador + 1 + n])))
+      ++n;
+    decimales = std::min<std::size_t>(std::max<std::size_t>(n, 3), 6);
+  }
+  return Formato::decimales(espesor, static_cast<int>(decimales));
+}
 
 }  // namespace
 
@@ -216,7 +231,12 @@ void VistaCerramiento::actualizarFormulario() {
   if (f.losMateriales->currentIndex() < 0 && !nombres.empty()) f.losMateriales->setCurrentIndex(0);
   if (Material* m = materialElegido()) {
     habilitarEspesor();
-    if (m->esPorPropiedades()) f.Edit1->setText(QString::fromStdString(atributo(*m, "Espesor")));
+    // The selected layer's own thickness while its material is the one
+    // chosen; the material's when the user chooses another.
+    const int fila = f.SG_Camaras->currentRow();
+    const bool deLaCapa = fila >= 1 && texto(fila, kMaterial) == m->dameNombre();
+    if (m->esPorPropiedades())
+      f.Edit1->setText(QString::fromStdString(deLaCapa ? texto(fila, kEspesor) : atributo(*m, "Espesor")));
   }
 }
 
@@ -239,8 +259,22 @@ bool VistaCerramiento::seleccionarCapa(const std::string& nombre) {
 
 // --- Layer operations ---------------------------------------------------------------------
 
-float VistaCerramiento::espesorAdmitido(Material& m, const std::string& t) const {
-  return m.convertirReal(t.empty() ? "0" : t, m.dameEspesorMinimo(), m.dameEspesorMaximo(), m.dameEspesor());
+bool VistaCerramiento::espesorAdmitido(Material& m, float& espesor) const {
+  // The layer's thickness between its material's limits, refused as the
+  // pages refuse a number (field, range and unit), the page kept as typed.
+  QLineEdit* edit = formulario->Edit1;
+  if (paginas::numero(edit).empty()) {
+    plataforma::mostrarMensaje("Escriba el espesor de la capa: un valor entre " +
+                                   paginas::limite(m.dameEspesorMinimo()) + " y " + paginas::limite(m.dameEspesorMaximo()) +
+                                   " m.",
+                               "Información", plataforma::Icono::Informacion);
+    edit->setFocus();
+    return false;
+  }
+  if (!paginas::comprobarNumero(edit, m.dameEspesorMinimo(), m.dameEspesorMaximo(), "Espesor de la capa", "m"))
+    return false;
+  espesor = static_cast<float>(valor(paginas::numero(edit)));
+  return true;
 }
 
 void VistaCerramiento::anadirCapa() {
@@ -248,19 +282,15 @@ void VistaCerramiento::anadirCapa() {
   TforGestorBD& f = *formulario;
   Material* m = materialElegido();
   if (!m) return;
-  nombresMateriales.push_back(m->dameNombre());
   if (!m->esPorPropiedades()) {
+    nombresMateriales.push_back(m->dameNombre());
     espesores.push_back(Formato::decimales(valor(kAnchoResistencia), 3));
   } else {
-    const std::string t = paginas::numero(f.Edit1);
-    // An empty thickness still meets the limits (and their message).
-    const float e = espesorAdmitido(*m, t);
-    if (t.empty()) {
-      espesores.push_back(Formato::decimales(0.02, 3));
-    } else {
-      espesores.push_back(Formato::decimales(e, 3));
-      f.Edit1->setText(QString::fromStdString(espesores.back()));
-    }
+    float e = 0;
+    if (!espesorAdmitido(*m, e)) return;
+    nombresMateriales.push_back(m->dameNombre());
+    espesores.push_back(textoEspesor(paginas::numero(f.Edit1), e));
+    f.Edit1->setText(QString::fromStdString(espesores.back()));
   }
   refrescar();
 }
@@ -271,9 +301,13 @@ void VistaCerramiento::cambiarCapa() {
   Material* m = materialElegido();
   const int fila = f.SG_Camaras->currentRow();
   if (!m || fila < 1 || texto(fila, kMaterial).empty()) return;
-  const std::string t = paginas::numero(f.Edit1);
-  const std::string e = Formato::decimales(espesorAdmitido(*m, t.empty() ? "0.05" : t), 3);
-  f.Edit1->setText(QString::fromStdString(e));
+  std::string e = Formato::decimales(valor(kAnchoResistencia), 3);
+  if (m->esPorPropiedades()) {
+    float espesor = 0;
+    if (!espesorAdmitido(*m, espesor)) return;
+    e = textoEspesor(paginas::numero(f.Edit1), espesor);
+    f.Edit1->setText(QString::fromStdString(e));
+  }
   const auto i = static_cast<std::size_t>(fila - 1);
   nombresMateriales[i] = m->dameNombre();
   espesores[i] = m->esPorPropiedades() ? e : Formato::decimales(valor(kAnchoResistencia), 3);

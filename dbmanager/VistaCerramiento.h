@@ -76,7 +76,9 @@ class VistaCerramiento : public Vista {
   Material* materialElegido() const;
   // The thickness typed for the material, within the material's limits
   // (its own thickness, after the range message, outside them).
-  float espesorAdmitido(Material& m, const std::string& texto) const;
+  // The thickness typed for a layer of m when its limits admit it (false
+  // after the message).
+  bool espesorAdmitido(Material& m, float& espesor) const;
   void rellenarRejilla();
   void dibujarCapas();
   void borrarDibujo();

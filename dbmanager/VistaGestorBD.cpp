@@ -24,6 +24,7 @@
 #include "core/LeerBDL.h"
 #include "core/Idioma.h"
 #include "core/Util.h"
+#include "dbmanager/ComentariosBDC.h"
 #include "dbmanager/NodoArbol.h"
 #include "dbmanager/TforGestorBD.h"
 #include "dbmanager/TforLibreria.h"
@@ -781,6 +782,7 @@ bool VistaGestorBD::abrir(const std::string& ruta) {
   // A database that does not read whole (its message names the file and
   // line) is refused: its window closes, so that nothing is ever written
   // over the file in place of what it holds.
+  textoLeido_.clear();
   if (extension == "BDC") {
     if (!baseDatos_->leerFichero(ruta)) {
       baseDatos_->vaciar();
@@ -791,6 +793,7 @@ bool VistaGestorBD::abrir(const std::string& ruta) {
       return false;
     }
     ficheroGuardado_ = ruta;
+    plataforma::leerTexto(ruta, textoLeido_);
   }
   vaciarArbol();
   mostrar();
@@ -807,10 +810,13 @@ bool VistaGestorBD::guardar(const std::string& ruta) {
     const MarcasConservadas marcas(baseDatos_);
     baseDatos_->escribirBaseDatos(texto);
   }
-  if (!escribirEnSuSitio(ruta, texto.str())) {
+  // The comment lines of the file read (sources, notes) stay in it.
+  const std::string escrito = comentariosBDC::conservar(textoLeido_, texto.str());
+  if (!escribirEnSuSitio(ruta, escrito)) {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;
   }
+  textoLeido_ = escrito;
   cambios_ = false;
   return true;
 }

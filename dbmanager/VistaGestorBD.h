@@ -220,6 +220,9 @@ class VistaGestorBD : public Vista {
   std::string fichero_;
   std::string nombre_;
   std::string ficheroGuardado_;
+  // The file as it was read or last saved (UTF-8, LF): its comment lines
+  // go into every save of the window's database.
+  std::string textoLeido_;
   ObjetoBase* elemento_ = nullptr;
   QPointer<TforGestorBD> formulario_;
   QPointer<QMdiSubWindow> subventana_;

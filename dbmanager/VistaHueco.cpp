@@ -82,7 +82,8 @@ int VistaHueco::mostrar() {
   paginas::mostrarNumero(f.edPorcentajeHue, *hueco, "Porcentaje");
   paginas::mostrarNumero(f.edPermeabilidadHue, *hueco, "Permeabilidad");
 
-  // Setting the box runs the form's door rule when its state changes.
+  // The box shows what is stored: the form's door rule is the user's
+  // ticking, not the page's showing (a door keeps its own permeability).
   bool puerta = false;
   hueco->dameAtributoLogico("esPuerta", puerta);
   f.edPermeabilidadHue->setEnabled(!puerta);
@@ -160,8 +161,9 @@ bool VistaHueco::aceptar() {
   if (siHay("Acristalamiento", paginas::texto(f.cbAcristalamiento))) avisarVidrioNoCambiable();
   siHay("Grupo Marco", paginas::texto(f.cbGrupoMarco));
   siHay("Marco", paginas::texto(f.cbMarco));
-  siHay("Porcentaje", paginas::numero(f.edPorcentajeHue));
-  siHay("Permeabilidad", paginas::numero(f.edPermeabilidadHue));
+  // The numbers the user changed (a field shows them rounded).
+  if (paginas::editado(f.edPorcentajeHue)) siHay("Porcentaje", paginas::numero(f.edPorcentajeHue));
+  if (paginas::editado(f.edPermeabilidadHue)) siHay("Permeabilidad", paginas::numero(f.edPermeabilidadHue));
   const bool puerta = f.ChcPuerta->isChecked();
   hueco->ponAtributoLogico("esPuerta", puerta);
   if (!puerta) f.edPermeabilidadHue->setEnabled(true);

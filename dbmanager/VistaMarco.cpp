@@ -38,9 +38,9 @@ bool VistaMarco::aceptar() {
     return false;
   paginas::aceptarNombre(*marco, f.edNombreMar, f, "El nombre del marco es incorrecto.");
   marco->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
-  marco->ponAtributoTexto("frameConduct", paginas::numero(f.edFrameConduct));
-  marco->ponAtributoTexto("frameAbs", paginas::numero(f.edFrameAbs));
-  // The width is hidden: it goes back as the page last showed it.
-  marco->ponAtributoTexto("frameWidth", paginas::numero(f.edFrameWidth));
+  // What the user changed goes back (the hidden width never is).
+  paginas::ponerSiEditado(*marco, "frameConduct", f.edFrameConduct);
+  paginas::ponerSiEditado(*marco, "frameAbs", f.edFrameAbs);
+  paginas::ponerSiEditado(*marco, "frameWidth", f.edFrameWidth);
   return true;
 }

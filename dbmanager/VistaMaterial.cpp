@@ -66,8 +66,8 @@ int VistaMaterial::mostrar() {
       auto [edit, atributo] = propiedades(f, i);
       paginas::mostrarNumero(edit, *material, atributo);
     }
-    f.edResistencia->setText(cero);
-    f.edVaporR->setText(cero);
+    paginas::mostrarOtro(f.edResistencia, cero);
+    paginas::mostrarOtro(f.edVaporR, cero);
     paginas::ponColor(f.edVaporR, paginas::dameEstado(*material, "Vapor R"));
     material->calcularResistencia();
     f.rbPropiedades->setChecked(true);
@@ -76,7 +76,7 @@ int VistaMaterial::mostrar() {
     // page shows none.
     for (int i = 0; i < 4; ++i) {
       QLineEdit* edit = propiedades(f, i).first;
-      edit->setText(cero);
+      paginas::mostrarOtro(edit, cero);
       paginas::ponColor(edit, ESTADO_DEFECTO);
     }
     paginas::mostrarNumero(f.edResistencia, *material, "Resistencia");
@@ -132,22 +132,20 @@ bool VistaMaterial::aceptar() {
   material->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
   if (f.rbPropiedades->isChecked()) aceptarPropiedades();
   else aceptarResistencia(!eraPorResistencia);
-  const std::string vapor = paginas::numero(f.edVaporP);
-  material->ponAtributoTexto("Vapor P", vapor.empty() ? textoPorDefecto("Vapor P") : vapor);
+  paginas::ponerSiEditado(*material, "Vapor P", f.edVaporP, textoPorDefecto("Vapor P"));
   return true;
 }
 
+// Only what the user changed goes back: a field shows its number rounded.
 void VistaMaterial::aceptarPropiedades() {
   for (int i = 0; i < 4; ++i) {
     auto [edit, atributo] = propiedades(*formulario, i);
-    const std::string t = paginas::numero(edit);
-    material->ponAtributoTexto(atributo, t.empty() ? textoPorDefecto(atributo) : t);
+    paginas::ponerSiEditado(*material, atributo, edit, textoPorDefecto(atributo));
   }
 }
 
 void VistaMaterial::aceptarResistencia(bool cambioDeTipo) {
-  const std::string t = paginas::numero(formulario->edResistencia);
-  material->ponAtributoTexto("Resistencia", t.empty() ? textoPorDefecto("Resistencia") : t);
+  paginas::ponerSiEditado(*material, "Resistencia", formulario->edResistencia, textoPorDefecto("Resistencia"));
   // The thickness a layer of it takes in a construction's section, given
   // when it becomes a material by resistance (one read as such keeps its
   // own).

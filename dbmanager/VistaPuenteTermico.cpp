@@ -68,8 +68,8 @@ bool VistaPuenteTermico::aceptar() {
       nodo->setText(0, QString::fromStdString(puente->dameNombre()));
   }
   puente->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
-  puente->ponAtributoTexto("Fi", paginas::numero(f.edFi));
-  puente->ponAtributoTexto("Efe", paginas::numero(f.edEfe));
+  paginas::ponerSiEditado(*puente, "Fi", f.edFi);
+  paginas::ponerSiEditado(*puente, "Efe", f.edEfe);
   // A zone the list does not offer (none chosen) is kept as read.
   if (const std::string zona = paginas::texto(f.cbZona); !zona.empty()) puente->ponAtributoTexto("Zona", zona);
   puente->ponAtributoTexto("Imagen", Util::dameNombreFichero(paginas::texto(f.edImagenPue)));

@@ -149,12 +149,17 @@ void Acristalamiento::escribirBDL(std::ostream& f) {
   if (!bdLibreria::escribeRegistro(*this)) return;
   f << entreComillas(nombre) << " = GLASS-TYPE\n";
   f << "     GROUP             = " << entreComillas(grupo) << "\n";
-  f << "     TYPE              = SHADING-COEF\n";
-  f << "     SHADING-COEF      = "
-    << plataforma::formatoC("%14.7g", static_cast<double>(factorSolar / kFactorCoeficienteSombra))
-    << "\n";
-  f << "     GLASS-CONDUCTANCE = " << plataforma::formatoC("%14.7g", static_cast<double>(conductancia))
-    << "\n";
+  if (esPorCodigo()) {
+    // Its values are its code's: the record keeps the code, which the
+    // readers take them from again.
+    f << "     TYPE              = GLASS-TYPE-CODE\n";
+    f << "     GLASS-TYPE-CODE   = " << plataforma::formatoC("%g", static_cast<double>(codigoVidrio)) << "\n";
+  } else {
+    f << "     TYPE              = SHADING-COEF\n";
+    f << "     SHADING-COEF      = "
+      << plataforma::formatoC("%14.7g", static_cast<double>(factorSolar / kFactorCoeficienteSombra)) << "\n";
+    f << "     GLASS-CONDUCTANCE = " << plataforma::formatoC("%14.7g", static_cast<double>(conductancia)) << "\n";
+  }
   f << "     NAME_MURVANE      = " << entreComillas(nombreMurvane) << "\n";
   f << (libreria ? "     LIBRARY       =  YES\n" : "     LIBRARY       =  NO\n");
   f << (utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n");

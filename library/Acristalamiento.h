@@ -37,6 +37,13 @@ class Acristalamiento : public ObjetoBase {
   float dameConductancia() const { return conductancia; }
   bool tieneFactorSolar() const { return factorSolar != kFactorSolarIndefinido; }
   bool dameEditable() const { return puedeCambiar; }
+  // Given by a glass code: its solar factor and conductance (that of the
+  // glass without its surface films) are the code's, taken from the code
+  // files when it is read, and its library and project records keep the
+  // code.
+  bool esPorCodigo() const { return tipoVidrio == "GLASS-TYPE-CODE" && codigoVidrio >= 0; }
+  // Values given by hand: the glazing is no longer its code's.
+  void ponerPorValores() { tipoVidrio = "SHADING-COEF"; }
 
   // Conductance of the glass without its surface films, from the centre
   // U value and the film coefficients (outside, gap, inside): with three

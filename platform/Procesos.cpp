@@ -68,10 +68,12 @@ pid_t lanzar(const std::string& programa, const std::vector<std::string>& argume
   std::vector<std::string> variables;
   std::vector<char*> entorno;
   char** envp = environ;
-  if (avance >= 0) {
-    posix_spawn_file_actions_adddup2(&acciones, avance, kCanalAvance);
+  if (avance >= 0 || !anadidas.empty()) {
     std::vector<std::string> propias(anadidas);
-    propias.push_back("VATRO_AVANCE=" + std::to_string(kCanalAvance));
+    if (avance >= 0) {
+      posix_spawn_file_actions_adddup2(&acciones, avance, kCanalAvance);
+      propias.push_back("VATRO_AVANCE=" + std::to_string(kCanalAvance));
+    }
     const auto sustituida = [&](const char* e) {
       for (const std::string& v : propias) {
         const std::size_t igual = v.find('=');
@@ -110,9 +112,22 @@ bool esEjecutable(const std::string& programa) {
 
 } // namespace
 
+ResultadoProceso Procesos::ejecutarConVariables(const std::string& programa,
+                                                const std::vector<std::string>& argumentos,
+                                                const std::string& carpeta, const std::vector<std::string>&) {
+  return ejecutarYEsperar(programa, argumentos, carpeta);
+}
+
 ResultadoProceso ProcesosPosix::ejecutarYEsperar(const std::string& programa,
                                                  const std::vector<std::string>& argumentos,
                                                  const std::string& carpeta) {
+  return ejecutarConVariables(programa, argumentos, carpeta, {});
+}
+
+ResultadoProceso ProcesosPosix::ejecutarConVariables(const std::string& programa,
+                                                     const std::vector<std::string>& argumentos,
+                                                     const std::string& carpeta,
+                                                     const std::vector<std::string>& variables) {
   ResultadoProceso r;
   if (!esEjecutable(programa)) return r;
   // The child's standard error is kept in an unnamed temporary file, so a
@@ -120,7 +135,7 @@ ResultadoProceso ProcesosPosix::ejecutarYEsperar(const std::string& programa,
   std::FILE* fichero = std::tmpfile();
   const int fd = fichero ? fileno(fichero) : -1;
   const int copia = fd >= 0 ? dup(fd) : -1;
-  const pid_t pid = lanzar(programa, argumentos, carpeta, copia, false);
+  const pid_t pid = lanzar(programa, argumentos, carpeta, copia, false, -1, variables);
   if (copia >= 0) close(copia);
   if (pid < 0) {
     if (fichero) std::fclose(fichero);
@@ -357,22 +372,31 @@ ProcesosGrabados::~ProcesosGrabados() { instalarProcesos(anterior_); }
 ResultadoProceso ProcesosGrabados::ejecutarYEsperar(const std::string& programa,
                                                     const std::vector<std::string>& argumentos,
                                                     const std::string& carpeta) {
-  pedidos_.push_back({Pedido::Tipo::Esperar, programa, argumentos, carpeta});
+  pedidos_.push_back({Pedido::Tipo::Esperar, programa, argumentos, carpeta, {}});
   if (resultados_.empty()) return {true, 0, {}};
   ResultadoProceso r = resultados_.front();
   resultados_.pop_front();
   return r;
 }
 
+ResultadoProceso ProcesosGrabados::ejecutarConVariables(const std::string& programa,
+                                                        const std::vector<std::string>& argumentos,
+                                                        const std::string& carpeta,
+                                                        const std::vector<std::string>& variables) {
+  ResultadoProceso r = ejecutarYEsperar(programa, argumentos, carpeta);
+  pedidos_.back().variables = variables;
+  return r;
+}
+
 bool ProcesosGrabados::arrancar(const std::string& programa,
                                 const std::vector<std::string>& argumentos,
                                 const std::string& carpeta) {
-  pedidos_.push_back({Pedido::Tipo::Arrancar, programa, argumentos, carpeta});
+  pedidos_.push_back({Pedido::Tipo::Arrancar, programa, argumentos, carpeta, {}});
   return arrancan;
 }
 
 bool ProcesosGrabados::abrirDocumento(const std::string& rutaODireccion) {
-  pedidos_.push_back({Pedido::Tipo::Abrir, rutaODireccion, {}, {}});
+  pedidos_.push_back({Pedido::Tipo::Abrir, rutaODireccion, {}, {}, {}});
   return arrancan;
 }
 

@@ -58,6 +58,12 @@ class Procesos {
   virtual ResultadoProceso ejecutarYEsperar(const std::string& programa,
                                             const std::vector<std::string>& argumentos,
                                             const std::string& carpeta) = 0;
+  // The same with `variables` ("NAME=value") added to what the child
+  // inherits.  Unless overridden, ejecutarYEsperar (without them).
+  virtual ResultadoProceso ejecutarConVariables(const std::string& programa,
+                                                const std::vector<std::string>& argumentos,
+                                                const std::string& carpeta,
+                                                const std::vector<std::string>& variables);
   // Starts it with its progress channel and returns at once; null when it
   // could not start.  `variables` ("NAME=value") are added to what it
   // inherits.  Unless overridden, it runs to its end through
@@ -88,6 +94,9 @@ class ProcesosPosix : public Procesos {
   ResultadoProceso ejecutarYEsperar(const std::string& programa,
                                     const std::vector<std::string>& argumentos,
                                     const std::string& carpeta) override;
+  ResultadoProceso ejecutarConVariables(const std::string& programa, const std::vector<std::string>& argumentos,
+                                        const std::string& carpeta,
+                                        const std::vector<std::string>& variables) override;
   std::unique_ptr<HijoConAvance> arrancarConAvance(const std::string& programa,
                                                    const std::vector<std::string>& argumentos,
                                                    const std::string& carpeta,
@@ -132,6 +141,7 @@ class ProcesosGrabados : public Procesos {
     std::string programa;  // or the document / address
     std::vector<std::string> argumentos;
     std::string carpeta;
+    std::vector<std::string> variables;  // added to what the child inherits
   };
 
   ProcesosGrabados();
@@ -142,6 +152,9 @@ class ProcesosGrabados : public Procesos {
   ResultadoProceso ejecutarYEsperar(const std::string& programa,
                                     const std::vector<std::string>& argumentos,
                                     const std::string& carpeta) override;
+  ResultadoProceso ejecutarConVariables(const std::string& programa, const std::vector<std::string>& argumentos,
+                                        const std::string& carpeta,
+                                        const std::vector<std::string>& variables) override;
   bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
                 const std::string& carpeta) override;
   bool abrirDocumento(const std::string& rutaODireccion) override;

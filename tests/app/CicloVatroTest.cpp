@@ -772,6 +772,8 @@ TEST_F(CicloLibreria, ElGestorRecibeLaLibreriaDelProyecto) {
   EXPECT_EQ(p.programa, (tmp.ruta() / "tesmo").string());
   const std::string bdc = (tmp.ruta() / "Temporal" / "prueba.bdc").string();
   EXPECT_EQ(p.argumentos, std::vector<std::string>{bdc});
+  // Started so, Tesmo opens it in the hand-off's mode.
+  EXPECT_EQ(p.variables, std::vector<std::string>{"VATRO_TESMO_ENTREGA=1"});
   EXPECT_NE(tmp.leer("Temporal/prueba.bdc").find(" CAMBIO = NO\r\n"), std::string::npos);
 }
 

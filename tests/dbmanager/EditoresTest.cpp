@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cmath>
 #include <cstdlib>
@@ -255,6 +256,76 @@ TEST_F(EditoresTest, AceptarSinTocarNadaNoCambiaNadaYNoPregunta) {
   EXPECT_EQ(avisos.cuantos(), vistos) << avisos.ultimo().texto;
 }
 
+// The installation's catalogue (made a user's library, which Tesmo saves)
+// opened, every page of every item accepted as it shows, and saved: the file
+// is the one read, comments, glass codes and values shown rounded among
+// them, but for the change-flags record a save writes first.  Then one
+// value changed on a page changes that value only ("EPS" keeps its
+// conductivity 0.0375, shown as 0.038, when its thickness is changed).
+TEST_F(EditoresTest, ElCatalogoAceptadoSinTocarYGuardadoEsElMismoFichero) {
+  const fs::path libreria = fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria";
+  for (const char* f : {"DunarLib.dat", "Murvane.Dat"})
+    fs::copy_file(libreria / f, tmp.ruta() / "Libreria" / f, fs::copy_options::overwrite_existing);
+  std::string original;
+  ASSERT_TRUE(plataforma::leerBytes((libreria / "BDCatalogo.bdc").string(), original));
+  const std::string estandar = "TEMPLARY = STANDARD\r\n";
+  ASSERT_NE(original.find(estandar), std::string::npos);
+  original.replace(original.find(estandar), estandar.size(), "TEMPLARY = USER\r\n");
+  const std::string ruta = tmp.escribir("Catalogo.bdc", original);
+  c = abrir(ruta);
+  ASSERT_NE(c, nullptr);
+  ASSERT_FALSE(c->esEstandar());
+
+  const std::pair<Ruta, const char*> categorias[] = {{kMateriales, "btnAceptarMat"}, {kCerramientos, "btnAceptarCer"},
+                                                     {kVidrios, "btnAceptarAcr"},    {kMarcos, "btnAceptarMar"},
+                                                     {kHuecos, "btnAceptarHue"}};
+  int aceptados = 0;
+  for (const auto& [categoria, boton] : categorias)
+    for (const std::string& grupo : hijos(nodo(c, categoria)))
+      for (const std::string& item : hijos(nodo(c, en(categoria, {grupo})))) {
+        SCOPED_TRACE(item);
+        seleccionar(en(categoria, {grupo, item}));
+        pulsar(boton);
+        ++aceptados;
+      }
+  EXPECT_GT(aceptados, 80);
+  principal->mnuGuardarClick();
+  std::string guardado;
+  ASSERT_TRUE(plataforma::leerBytes(ruta, guardado));
+  // The change-flags record, first in every file Tesmo saves.
+  const std::string marcas = "$\r\nCAMBIO = SI\r\nCAMBIO-MURVANE = SI\r\n";
+  ASSERT_EQ(guardado.rfind(marcas, 0), 0u) << guardado.substr(0, 200);
+  EXPECT_TRUE(guardado.substr(marcas.size()) == original) << guardado.substr(0, 2000);
+
+
+  // A glazing given by glass code shows its glass's conductance for what it
+  // is, and its values are its code's; one given by its values shows its U.
+  seleccionar(en(kVidrios, {"Dobles", "Doble 4-12-4 codigo 2000"}));
+  EXPECT_EQ(control<QLabel>("lbConductanciaAcr")->text().toStdString(), "Conductancia del vidrio sin películas");
+  EXPECT_FALSE(control<QWidget>("edConductanciaAcr")->isEnabled());
+  EXPECT_FALSE(control<QWidget>("edFactorSolarAcr")->isEnabled());
+  seleccionar(en(kVidrios, {"Dobles", "Doble 4-12-4"}));
+  EXPECT_EQ(control<QLabel>("lbConductanciaAcr")->text().toStdString(), "Transmitancia térmica (U)");
+  EXPECT_TRUE(control<QWidget>("edConductanciaAcr")->isEnabled());
+
+  // One value changed: that value alone.
+  seleccionar(en(kMateriales, {"Aislantes", "EPS"}));
+  EXPECT_EQ(textoDe("edConductividad"), "0.038");
+  escribir("edEspesor", "0.08");
+  pulsar("btnAceptarMat");
+  EXPECT_FLOAT_EQ(real(Material::TIPO, "EPS", "Conductividad"), 0.0375f);
+  principal->mnuGuardarClick();
+  std::string cambiado;
+  ASSERT_TRUE(plataforma::leerBytes(ruta, cambiado));
+  std::string esperado = guardado;
+  const std::size_t eps = esperado.find("\"EPS\" = MATERIAL");
+  ASSERT_NE(eps, std::string::npos);
+  const std::size_t espesor = esperado.find("THICKNESS         =", eps);
+  const std::size_t finLinea = esperado.find("\r\n", espesor);
+  esperado.replace(espesor, finLinea - espesor, "THICKNESS         =           0.08");
+  EXPECT_TRUE(cambiado == esperado) << cambiado.substr(eps, 600);
+}
+
 // examples/oficina's library as Vatro hands it over, only the insulation of
 // "Fachada" made thicker: the saved file gives back every other record as
 // read, the air layer given by its resistance (0.005 m) too.
@@ -271,7 +342,7 @@ TEST_F(EditoresTest, GuardarEscribeLoLeidoSalvoLoQueElUsuarioCambio) {
                                                                   " CAMBIO = NO\r\n" + cte.substr(desde, hasta - desde));
   GestorBD leida("Leida", bdLibreria::kUsuario);
   ASSERT_TRUE(leida.leerFichero(ruta)) << (avisos.cuantos() ? avisos.ultimo().texto : "");
-  principal->abrirLineaComandos(ruta);
+  principal->abrirLineaComandos(ruta, true);
   c = principal->controladorActivo();
   ASSERT_NE(c, nullptr);
   seleccionar(en(kCerramientos, {"Otro", "Fachada"}));
@@ -399,7 +470,7 @@ TEST_F(EditoresTest, UnElementoDeLibreriaNoSeEditaYUnaPuertaFijaSuPermeabilidad)
   // Ticking the door puts "60" and locks it; accepting stores a door.
   seleccionar(en(kHuecos, {"Ventanas", "Ventana"}));
   EXPECT_EQ(textoDe("edPermeabilidadHue"), "9.00");
-  control<QCheckBox>("ChcPuerta")->setChecked(true);
+  control<QCheckBox>("ChcPuerta")->click();
   EXPECT_EQ(textoDe("edPermeabilidadHue"), "60");
   EXPECT_FALSE(control<QWidget>("edPermeabilidadHue")->isEnabled());
   pulsar("btnAceptarHue");
@@ -408,9 +479,23 @@ TEST_F(EditoresTest, UnElementoDeLibreriaNoSeEditaYUnaPuertaFijaSuPermeabilidad)
   c->baseDatos()->dameElemento(16, "Ventana")->dameAtributoLogico("esPuerta", puerta);
   EXPECT_TRUE(puerta);
   // Clearing it opens the field again without restoring the old value.
-  control<QCheckBox>("ChcPuerta")->setChecked(false);
+  control<QCheckBox>("ChcPuerta")->click();
   EXPECT_TRUE(control<QWidget>("edPermeabilidadHue")->isEnabled());
   EXPECT_EQ(textoDe("edPermeabilidadHue"), "60.00");
+  // A stored door shown and accepted as it is keeps its own permeability:
+  // the rule is the user's ticking, not the page's showing.
+  control<QCheckBox>("ChcPuerta")->click();
+  escribir("edPermeabilidadHue", "60");
+  pulsar("btnAceptarHue");
+  Hueco* puertaGuardada = dynamic_cast<Hueco*>(c->baseDatos()->dameElemento(16, "Ventana"));
+  ASSERT_NE(puertaGuardada, nullptr);
+  puertaGuardada->ponAtributoTexto("Permeabilidad", "27");
+  seleccionar(en(kHuecos, {"Catalogo", "Hueco cat"}));
+  seleccionar(en(kHuecos, {"Ventanas", "Ventana"}));
+  EXPECT_TRUE(control<QCheckBox>("ChcPuerta")->isChecked());
+  EXPECT_EQ(textoDe("edPermeabilidadHue"), "27.00");
+  pulsar("btnAceptarHue");
+  EXPECT_FLOAT_EQ(real(16, "Ventana", "Permeabilidad"), 27.0f);
 }
 
 // --- Materials -----------------------------------------------------------------------------
@@ -537,22 +622,40 @@ TEST_F(EditoresTest, LaUDeUnCerramientoSegunLaNormaYSusCapas) {
   EXPECT_TRUE(visto("Al menos una capa no debe ser definida"));
   EXPECT_NE(construccion("Solo camara"), nullptr);
 
-  // Adding to the new one: an empty thickness meets the minimum message
-  // and takes 0.020; a resistance layer shows no thickness.
+  // Adding to the new one: a thickness that is empty, no number or beyond
+  // the material's limits is refused as the pages refuse a number (the
+  // field, its range and its unit) and adds no layer; a resistance layer
+  // shows no thickness.
   seleccionar(en(kCerramientos, {"Fachadas", nuevo}));
   elegirMaterial("Fabricas", "Ladrillo macizo");
-  escribir("Edit1", "");
-  avisos.olvidar();
+  const struct {
+    const char* texto;
+    const char* mensaje;
+  } rechazos[] = {
+      {"", "Escriba el espesor de la capa: un valor entre 0.001 y 2 m."},
+      {"abc", "El valor \"abc\" de Espesor de la capa no es un número. Escriba un valor entre 0.001 y 2 m."},
+      {"-5", "El valor \"-5\" de Espesor de la capa está fuera de su rango. Escriba un valor entre 0.001 y 2 m."},
+      {"3", "El valor \"3\" de Espesor de la capa está fuera de su rango. Escriba un valor entre 0.001 y 2 m."},
+  };
+  for (const auto& r : rechazos) {
+    SCOPED_TRACE(r.texto);
+    escribir("Edit1", r.texto);
+    avisos.olvidar();
+    pulsar("btnNuevoMaterial");
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, r.mensaje);
+    EXPECT_EQ(celda(1, 1), "");
+    EXPECT_EQ(textoDe("Edit1"), r.texto);
+  }
+  escribir("Edit1", "0.02");
   pulsar("btnNuevoMaterial");
-  EXPECT_TRUE(visto("(mínimo)"));
   EXPECT_EQ(celda(1, 2), "0.020");
   elegirMaterial("Camaras", "Camara");
   pulsar("btnNuevoMaterial");
   EXPECT_EQ(celda(2, 2), "");
   EXPECT_EQ(celda(2, 6), "0.180");
-  // A thickness beyond the material's limit takes its own.
   elegirMaterial("Fabricas", "Ladrillo macizo");
-  escribir("Edit1", "3");
+  escribir("Edit1", "0.24");
   pulsar("btnNuevoMaterial");
   EXPECT_EQ(celda(3, 2), "0.240");
   EXPECT_EQ(textoDe("edU"), "1.52");  // 1 / (0.17 + 0.02/0.85 + 0.18 + 0.24/0.85)
@@ -569,8 +672,15 @@ TEST_F(EditoresTest, OperacionesSobreLaCapaSeleccionada) {
   ASSERT_NE(abrirEditores(), nullptr);
   seleccionar(en(kCerramientos, {"Fachadas", "Doble hoja"}));
   ASSERT_EQ(rejilla()->rowCount(), 5);
-  // Of two layers of one material, the selected one goes.
-  rejilla()->setCurrentCell(3, 1);
+  // A layer clicked shows its own thickness, not its material's ("Cambiar"
+  // would write it); of two layers of one material, the selected one goes.
+  QTableWidget* g = rejilla();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 1)).center());
+  EXPECT_EQ(textoDe("Edit1"), "0.1150");
+  pulsar("btnCambiarCer");
+  EXPECT_EQ(celda(1, 2), "0.1150");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(3, 1)).center());
+  EXPECT_EQ(rejilla()->currentRow(), 3);
   EXPECT_EQ(textoDe("Edit1"), "0.2400");
   pulsar("btnEliminarCer");
   EXPECT_EQ(celda(1, 2), "0.1150");

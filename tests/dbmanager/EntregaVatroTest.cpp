@@ -37,7 +37,7 @@ class EntregaVatroTest : public InstalacionTesmo {
 
 TEST_F(EntregaVatroTest, SiAlVolverDejaElCambioYLasMarcasComoVatroLosLee) {
   const std::string ruta = ficheroDeVatro();
-  principal->abrirLineaComandos(ruta);
+  principal->abrirLineaComandos(ruta, true);
   VistaGestorBD* c = principal->controladorActivo();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->baseDatos()->dameMateriales()->dameNumeroHijos(), 4);
@@ -73,7 +73,7 @@ TEST_F(EntregaVatroTest, SiAlVolverDejaElCambioYLasMarcasComoVatroLosLee) {
 TEST_F(EntregaVatroTest, NoAlVolverDejaElFicheroByteAByte) {
   const std::string ruta = ficheroDeVatro();
   const std::string antes = leer(ruta);
-  principal->abrirLineaComandos(ruta);
+  principal->abrirLineaComandos(ruta, true);
   VistaGestorBD* c = principal->controladorActivo();
   ASSERT_NE(c, nullptr);
   c->formulario()->tvBaseDatos->setCurrentItem(nodo(c, {"Opacos", "Materiales y productos", "Aislantes", "EPS"}));

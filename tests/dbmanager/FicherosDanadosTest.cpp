@@ -164,7 +164,7 @@ TEST_F(FicherosDanadosTest, LaVueltaAVatroNoLoSobrescribe) {
     principal->show();
     const std::string ruta = tmp.escribir(std::string("Temporal/") + d.caso + ".bdc", d.bytes);
     avisos.olvidar();
-    principal->abrirLineaComandos(ruta);
+    principal->abrirLineaComandos(ruta, true);
     esperarMensaje(d, ruta);
     EXPECT_EQ(principal->controladorActivo(), nullptr);
     avisos.responder(Respuesta::Si);

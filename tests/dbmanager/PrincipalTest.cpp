@@ -29,7 +29,7 @@ TEST(LineaComandosTesmo, LosArgumentosSeUnenConUnBlanco) {
 }
 
 TEST_F(PrincipalTest, SinLineaNoHayVentanaYNadaSePuedeGuardar) {
-  principal->abrirLineaComandos("");
+  principal->abrirLineaComandos("", true);
   EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
   EXPECT_EQ(principal->windowTitle(), QString::fromUtf8("Gestión de la Base de Datos"));
   EXPECT_FALSE(principal->mnuGuardar->isEnabled());
@@ -50,7 +50,7 @@ TEST_F(PrincipalTest, SinLineaNoHayVentanaYNadaSePuedeGuardar) {
 
 TEST_F(PrincipalTest, UnaRutaConBlancosSeAbreEnteraEnModoExterno) {
   const std::string ruta = fixture("mi base.bdc");
-  principal->abrirLineaComandos(ruta);
+  principal->abrirLineaComandos(ruta, true);
   VistaGestorBD* c = principal->controladorActivo();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->formulario()->windowTitle(), "mi base");
@@ -67,6 +67,27 @@ TEST_F(PrincipalTest, UnaRutaConBlancosSeAbreEnteraEnModoExterno) {
   EXPECT_FALSE(c->subventana()->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(c->subventana()->windowFlags() & Qt::WindowMinMaxButtonsHint);
   EXPECT_EQ(c->baseDatos()->damePuentesTermicos()->dameNumeroHijos(), 2);
+}
+
+// "tesmo file.bdc" from a user opens the file as "Abrir" does: every menu,
+// the thermal bridges and the window's own buttons; only Vatro's hand-off
+// (its variable set) opens it in the hand-off's mode.
+TEST_F(PrincipalTest, UnaRutaDelUsuarioSeAbreComoConAbrir) {
+  const std::string ruta = fixture("mi base.bdc");
+  unsetenv("VATRO_TESMO_ENTREGA");
+  EXPECT_FALSE(entradaTesmo::esEntregaDeVatro());
+  principal->abrirLineaComandos(ruta, entradaTesmo::esEntregaDeVatro());
+  VistaGestorBD* c = principal->controladorActivo();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(raiz(c)->text(0), "Proyecto: mi base");
+  for (QAction* a : {principal->mnuNuevo, principal->mnuAbrir, principal->mnuGuardar, principal->mnuGuardarcomo})
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_EQ(principal->mnuSalir->text(), "Salir");
+  EXPECT_EQ(hijos(raiz(c)), (std::vector<std::string>{"Opacos", "Semitransparentes", "Puentes térmicos"}));
+  EXPECT_TRUE(c->subventana()->windowFlags() & Qt::WindowCloseButtonHint);
+  setenv("VATRO_TESMO_ENTREGA", "1", 1);
+  EXPECT_TRUE(entradaTesmo::esEntregaDeVatro());
+  unsetenv("VATRO_TESMO_ENTREGA");
 }
 
 // Each database window, new or opened, closed with its × and then every
