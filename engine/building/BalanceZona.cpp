@@ -213,6 +213,8 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
       if (otra && otra->nombre == origenes[static_cast<std::size_t>(j)]) k = z;
     }
     if (!(k >= 0)) parar(3, "Error no se encuentra la zona " + origenes[static_cast<std::size_t>(j)]);
+    if (dameEntorno()->zona(k) == this)
+      parar(3, "Error en definición de ventilación entre zonas " + nombre + ": recibe aire de sí misma (AIR-FLOW-FROM)");
     const float* horario = contexto_->listaSchedules->dameValores(horarios[static_cast<std::size_t>(j)]);
     std::vector<float>& serie = fila.desdeZona(k);
     for (int t = 0; t < N; ++t)

@@ -227,7 +227,12 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   std::string poligono;
   const bool conPoligono = r.leerCadena("POLYGON =", poligono) == 0;
   m.nextTo = espacio_.nombre;
-  if (!trombe) r.leerCadena("NEXT-TO", m.nextTo);
+  const bool conVecino = !trombe && r.leerCadena("NEXT-TO", m.nextTo) == 0;
+  // An interior wall or a cooling panel lies between two spaces: one that
+  // names its own space as the other would be a partition of the space
+  // with itself, counted on both sides of one zone.
+  if (conVecino && (tipo == Cerramiento::Interior || panel) && m.nextTo == espacio_.nombre)
+    parar(3, "El cerramiento " + nombre + " está mal definido: su NEXT-TO es su propio espacio " + espacio_.nombre);
 
   // Geometry source.
   m.vertice = "V1";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,86 @@ void comprobarValores(const std::string& texto, const std::string& ruta, clavesM
                        clavesMotor::textoFuera(*c, v) + " en la línea " + std::to_string(linea) + " de " + ruta);
         }
       });
+}
+
+void comprobarNombres(const std::string& texto, const std::string& ruta) {
+  // The kinds looked up together, under the name of their group.
+  const auto grupo = [](std::string_view tipo) -> std::string_view {
+    for (std::string_view muro : {"EXTERIOR-WALL", "INTERIOR-WALL", "ROOF", "UNDERGROUND-WALL", "TROMBE-WALL", "COOL-PANEL"})
+      if (tipo == muro) return "cerramientos";
+    for (std::string_view sombra : {"BUILDING-SHADE", "FIXED-SHADE", "BLOCK-SHADE"})
+      if (tipo == sombra) return "sombras";
+    return tipo;
+  };
+  // The building's parts, which the building counts and reads one by one: a
+  // second record of a name is one part more, even a copy.  The other kinds
+  // are definitions looked up by their name, which the main program writes
+  // again where they are used (a wall's construction after each wall): a
+  // copy is the same record, one with other values a second one.
+  const auto esParte = [](std::string_view g) {
+    for (std::string_view t : {"FLOOR", "SPACE", "cerramientos", "WINDOW", "sombras", "POLYGON", "VIRTUAL-SURFACE"})
+      if (g == t) return true;
+    return false;
+  };
+  struct Visto {
+    std::string tipo;
+    std::size_t linea;
+    std::string texto;  // its lines, without indentation, blank lines or comments
+  };
+  std::map<std::pair<std::string, std::string>, Visto> vistos;  // (group, name) -> first record
+  // A record's head: its quoted name and its kind, a word of capitals (a
+  // material named in a partition coefficient is given a number).
+  const auto esTipo = [](std::string_view t) {
+    if (t.empty() || !(t.front() >= 'A' && t.front() <= 'Z')) return false;
+    for (char c : t)
+      if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+  };
+  // The record being read: its key in vistos, its head's line and its text.
+  std::pair<std::string, std::string> actual;
+  Visto registro;
+  bool dentro = false;
+  const auto cerrar = [&] {
+    if (!dentro) return;
+    dentro = false;
+    const auto [hallado, nuevo] = vistos.emplace(actual, registro);
+    if (nuevo || (!esParte(actual.first) && hallado->second.texto == registro.texto)) return;
+    parar(3, "Edificio mal definido: el nombre " + actual.second + " se repite" +
+                 (esParte(actual.first) ? "" : " con otros valores") + " (" + hallado->second.tipo + " en la línea " +
+                 std::to_string(hallado->second.linea) + " y " + registro.tipo + " en la línea " +
+                 std::to_string(registro.linea) + " de " + ruta + ")");
+  };
+  std::string_view resto = texto;
+  std::size_t numero = 0;
+  while (!resto.empty()) {
+    const std::size_t fin = resto.find('\n');
+    const std::string_view linea = recortar(resto.substr(0, fin));
+    resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+    ++numero;
+    if (linea.empty() || linea.front() == '$') continue;
+    if (linea.substr(0, 2) == "..") {
+      cerrar();
+      continue;
+    }
+    std::string_view nombre, tipo;
+    if (linea.front() == '"') {
+      const std::size_t cierre = linea.find('"', 1);
+      const std::string_view tras = cierre == std::string_view::npos ? std::string_view() : recortar(linea.substr(cierre + 1));
+      if (!tras.empty() && tras.front() == '=' && esTipo(recortar(tras.substr(1)))) {
+        nombre = linea.substr(0, cierre + 1);
+        tipo = recortar(tras.substr(1));
+      }
+    }
+    if (!tipo.empty()) {
+      cerrar();  // a record left open ends where the next one starts
+      actual = {std::string(grupo(tipo)), std::string(nombre)};
+      registro = Visto{std::string(tipo), numero, {}};
+      dentro = true;
+    } else if (dentro) {
+      registro.texto.append(linea).push_back('\n');
+    }
+  }
+  cerrar();
 }
 
 void comprobarHorariosAnuales(const std::string& texto, const std::string& ruta) {

@@ -28,6 +28,19 @@ void comprobarVocabulario(const std::string& texto, const std::string& ruta);
 // that is no plain number is left to the readers, which refuse it.
 void comprobarValores(const std::string& texto, const std::string& ruta, clavesMotor::Fichero fichero);
 
+// Stops the run (exit code 3) at the second record of a name in its kind
+// (walls of every kind, and shades of every kind, count as one kind each, as
+// the building looks them up together), naming the name and both records'
+// kinds and lines: the readers find a record by its kind and name, and would
+// take the first one for both.  A building's part (a floor, a space, a wall,
+// a window, a shade, a polygon, a virtual surface) is refused even as a
+// copy, being counted; a definition looked up by its name (a material, a
+// construction, a schedule, conditions ...) only when it differs from the
+// first (the main program writes a wall's construction after each wall).
+// Each file is walked on its own: a record of the input may bear the name of
+// one of the catalogue, which it replaces.
+void comprobarNombres(const std::string& texto, const std::string& ruta);
+
 // Stops the run (exit code 3) at the first list of an annual schedule
 // (SCHEDULE-PD, or its defaults) with more entries than it has room for
 // (WEEK-SCHEDULES, MONTH or DAY beyond ListaSchedule::maxPeriodos), or at

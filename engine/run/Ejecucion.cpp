@@ -416,13 +416,15 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   run.lectorEntrada->ponFichero(clavesMotor::Fichero::Entrada);
   // Every record kind and key of the input and of the catalogue must be one
   // the engine knows: a misspelt one would be left out or take its default;
-  // every annual schedule's list within its room and each of its end dates
-  // a date of the year, and every number within its key's limits.
+  // every record's name one of its kind in its file; every annual
+  // schedule's list within its room and each of its end dates a date of the
+  // year, and every number within its key's limits.
   const std::string* rutas[] = {&a.entrada, &catalogo};
   for (const std::string* ruta : rutas) {
     std::string texto;
     if (!plataforma::leerTexto(*ruta, texto)) continue;
     comprobarVocabulario(texto, *ruta);
+    comprobarNombres(texto, *ruta);
     comprobarHorariosAnuales(texto, *ruta);
     comprobarValores(texto, *ruta, clavesMotor::Fichero::Entrada);
   }

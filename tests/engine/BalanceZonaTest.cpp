@@ -851,6 +851,9 @@ TEST_F(BalanceZonaTest, AirFromOtherZones) {
        "Error en definición de ventilación entre zonas \"Z\""},
       {"  AIR-FLOW-RATE = ( 360 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"X\" )\n",
        "Error no se encuentra la zona \"X\""},
+      // Air from the zone itself moves nothing: a reference to itself.
+      {"  AIR-FLOW-RATE = ( 360 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"Z\" )\n",
+       "Error en definición de ventilación entre zonas \"Z\": recibe aire de sí misma (AIR-FLOW-FROM)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.espacio);

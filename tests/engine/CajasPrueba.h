@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,10 +115,12 @@ struct Sitio {
 // The input of a building with one box per case.
 inline std::string entrada(const std::vector<Caja>& casos, const Sitio& sitio = {}) {
   std::string s = "\"Cajas\" = DESCRIPTION\n   LOCALIDAD = \"Bilbao\"\n   ..\n";
+  std::set<std::string> escritos;  // each material once
   for (bool pesada : {false, true}) {
     std::string lista;
     for (const Capa& c : capas(pesada)) {
       lista += std::string(lista.empty() ? "" : ", ") + "\"" + c.nombre + "\"";
+      if (!escritos.insert(c.nombre).second) continue;
       s += std::string("\"") + c.nombre + "\" = MATERIAL\n   TYPE = PROPERTIES\n   THICKNESS = " +
            std::to_string(c.espesor) + "\n   CONDUCTIVITY = " + std::to_string(c.conductividad) +
            "\n   DENSITY = " + std::to_string(c.densidad) + "\n   SPECIFIC-HEAT = " +

@@ -1018,3 +1018,108 @@ TEST(RavixClaves, EachKeyOfTheTableOutsideItsLimitsStopsTheRunAtItsLine) {
   for (std::size_t h = 0; h < 4; ++h) hilos.emplace_back(trabajar, h);
   for (std::thread& h : hilos) h.join();
 }
+
+// Records that are one thing, on the office example: a second record of a
+// name in its kind (one case for each kind the example holds, after its
+// first record: a copy of a building's part, a definition with a line less)
+// is refused naming both lines; a reference to no record, or an interior
+// wall next to its own space, is refused naming it; none leaves a result of
+// the run before.
+TEST(RavixRegistros, ARepeatedNameAReferenceToNothingOrToItselfStopsTheRun) {
+  const auto leer = [](const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  const std::string oficina = leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp");
+  struct Caso {
+    std::string nombre, texto, mensaje;
+  };
+  std::vector<Caso> casos;
+  // The first record of each kind, doubled.
+  {
+    std::set<std::string> tipos;
+    std::size_t linea = 1;
+    for (std::size_t p = 0; p < oficina.size(); ++linea) {
+      const std::size_t f = std::min(oficina.find('\n', p), oficina.size());
+      const std::string l = oficina.substr(p, f - p);
+      const std::size_t cierre = l.size() > 1 && l[0] == '"' ? l.find("\" = ") : std::string::npos;
+      if (cierre != std::string::npos) {
+        std::string tipo = l.substr(cierre + 4);
+        while (!tipo.empty() && (tipo.back() == '\r' || tipo.back() == ' ')) tipo.pop_back();
+        const std::size_t fin = oficina.find("..", f);
+        const std::size_t finLinea = oficina.find('\n', fin) + 1;
+        const bool parte = std::set<std::string>{"FLOOR", "SPACE", "EXTERIOR-WALL", "INTERIOR-WALL", "ROOF",
+                                                 "UNDERGROUND-WALL", "WINDOW", "POLYGON"}
+                               .count(tipo) != 0;
+        std::string registro = oficina.substr(p, finLinea - p);
+        const std::size_t lineas = static_cast<std::size_t>(std::count(registro.begin(), registro.end(), '\n'));
+        std::string copia = registro;
+        if (!parte) {
+          // The record without its last line before "..".
+          const std::size_t ultima = copia.rfind('\n', copia.rfind('\n', copia.size() - 2) - 1);
+          copia.erase(ultima + 1, copia.rfind('\n', copia.size() - 2) - ultima);
+        }
+        if (copia != registro || parte) {
+          if (tipos.insert(tipo).second)
+            casos.push_back({"two " + tipo, oficina.substr(0, finLinea) + copia + oficina.substr(finLinea),
+                             "el nombre " + l.substr(0, cierre + 1) + " se repite" + (parte ? "" : " con otros valores") +
+                                 " (" + tipo + " en la línea " + std::to_string(linea) + " y " + tipo +
+                                 " en la línea " + std::to_string(linea + lineas) + " de "});
+        }
+      }
+      p = f + 1;
+    }
+  }
+  EXPECT_GE(casos.size(), 15u);
+  const auto cambiado = [&](const std::string& antes, const std::string& despues) {
+    std::string t = oficina;
+    const std::size_t p = t.find(antes);
+    EXPECT_NE(p, std::string::npos) << antes;
+    if (p != std::string::npos) t.replace(p, antes.size(), despues);
+    return t;
+  };
+  // Walls of any kind are looked up together, as shades are.
+  casos.push_back({"a roof named as a wall", cambiado("\"P01_E01_Cubierta\" = ROOF", "\"P01_E01_EV1\" = ROOF"),
+                   "el nombre \"P01_E01_EV1\" se repite (EXTERIOR-WALL en la línea 217 y ROOF en la línea 312 de "});
+  const struct {
+    const char* nombre;
+    const char* antes;
+    const char* despues;
+    const char* mensaje;
+  } referencias[] = {
+      {"a construction of no record", "CONSTRUCTION = \"Fachada\"", "CONSTRUCTION = \"Fachada2\"",
+       "No se encuentra: \"Fachada2\" (CONSTRUCTION)"},
+      {"layers of no record", "LAYERS = \"Fachada\"", "LAYERS = \"Fachada2\"", "No se encuentra: \"Fachada2\" (LAYERS)"},
+      {"a material of no record", "\"Lana mineral\", \"Ladrillo", "\"Lana\", \"Ladrillo",
+       "No se encuentra: \"Lana\" (MATERIAL)"},
+      {"a glazing of no record", "GLASS-TYPE = \"Doble bajo emisivo\"", "GLASS-TYPE = \"Simple\"",
+       "No se encuentra: \"Simple\" (GLASS-TYPE)"},
+      {"conditions of no record", "SPACE-CONDITIONS = \"Oficina\"", "SPACE-CONDITIONS = \"Aula\"",
+       "No se encuentra: \"Aula\" (SPACE-CONDITIONS del espacio \"P01_E01\")"},
+      {"a schedule of no record", "PEOPLE-SCHEDULE = \"Ocupacion oficina\"", "PEOPLE-SCHEDULE = \"Ocupacion\"",
+       "No se encuentra: \"Ocupacion\" (SCHEDULE-PD)"},
+      {"a day schedule of no record", "( \"Siempre laborable\",", "( \"Siempre\",",
+       "No se encuentra el schedule diario \"Siempre\""},
+      {"a polygon of no record", "POLYGON = \"P01_E01_Poligono\"", "POLYGON = \"P01_E09_Poligono\"",
+       "No se encuentra: \"P01_E09_Poligono\" (POLYGON)"},
+      {"a wall next to no space", "NEXT-TO = \"P01_E02\"", "NEXT-TO = \"P01_E09\"", "No se encuentra"},
+      {"a wall next to its own space", "NEXT-TO = \"P01_E02\"", "NEXT-TO = \"P01_E01\"",
+       "El cerramiento \"P01_E01_IV2\" está mal definido: su NEXT-TO es su propio espacio \"P01_E01\""},
+  };
+  for (const auto& r : referencias) casos.push_back({r.nombre, cambiado(r.antes, r.despues), r.mensaje});
+
+  Instalacion ins;
+  const std::vector<std::string> resultados{"Resultados/NewBDL.res", "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin",
+                                            "Temporal/NewBDL.log"};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ins.carpeta.escribir("Datos/NewBDL.inp", c.texto);
+    for (const std::string& f : resultados) ins.carpeta.escribir(f, "CUMPLE");
+    ins.carpeta.escribir("Temporal/Error.log", "CUMPLE");
+    const auto s = ins.ejecutar({"NewBDL.inp", "zonaD3.met", "C1", "rr", "Tablas(Dunar).dat"}, false, true);
+    EXPECT_EQ(s.codigo, 3) << s.error;
+    EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
+    EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos);
+    for (const std::string& f : resultados) EXPECT_FALSE(ins.existe(f)) << f;
+  }
+}

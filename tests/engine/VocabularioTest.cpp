@@ -107,6 +107,40 @@ TEST(Vocabulario, ANumberBeyondItsKeysLimitsStopsAtItsLine) {
   }
 }
 
+// A second record of a name in its kind stops at its line, naming the
+// first one's: a building's part even as a copy, a definition when it
+// differs; walls of every kind are one kind, as shades are; records of one
+// name in different kinds, a definition written again as it was (its
+// indentation aside), a quoted key of a partition coefficient or a name
+// with " = " inside are no repetition.
+TEST(Vocabulario, ASecondRecordOfANameInItsKindStopsNamingBothLines) {
+  const std::string bien =
+      "\"Fachada\" = LAYERS\r\n  MATERIAL = ( \"M\" )\r\n  ..\r\n\"Fachada\" = CONSTRUCTION\r\n  LAYERS = \"Fachada\"\r\n  ..\r\n"
+      "\"K\" = PARTITION-COEFFICIENT\r\n  \"M\" = 0.5\r\n  \"N\" = 0.5\r\n  ..\r\n\"M\" = MATERIAL\r\n  ..\r\n"
+      "SET-DEFAULT FOR MATERIAL\r\n  DENSITY = 1\r\n  ..\r\nSET-DEFAULT FOR MATERIAL\r\n  ..\r\n"
+      "\"a = b\" = SPACE\r\n  ..\r\n\"a\" = SPACE\r\n  ..\r\n"
+      "\"C\" = CONSTRUCTION\r\n  TYPE = LAYERS\r\n  ..\r\n\"C\" =  CONSTRUCTION\r\n        TYPE = LAYERS\r\n\r\n ..\r\n";
+  EXPECT_NO_THROW(motor::comprobarNombres(bien, "e.inp"));
+  const struct {
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {
+      {"\"M\" = MATERIAL\r\n  DENSITY = 900\r\n  ..\r\n$ x\r\n\"M\" = MATERIAL\r\n  DENSITY = 9000\r\n  ..\r\n",
+       "Edificio mal definido: el nombre \"M\" se repite con otros valores (MATERIAL en la línea 1 y MATERIAL en la "
+       "línea 5 de e.inp)"},
+      {"\"W\" = EXTERIOR-WALL\r\n  ..\r\n\"W\" = TROMBE-WALL\r\n  ..\r\n",
+       "el nombre \"W\" se repite (EXTERIOR-WALL en la línea 1 y TROMBE-WALL en la línea 3 de e.inp)"},
+      {"\"S\" = FIXED-SHADE\r\n  ..\r\n\"S\" = BLOCK-SHADE\r\n  ..\r\n", "el nombre \"S\" se repite"},
+      {"\"P\" = FLOOR\r\n  Z = 0\r\n  ..\r\n\"P\" = FLOOR\r\n  Z = 0\r\n  ..\r\n", "el nombre \"P\" se repite (FLOOR"},
+      {"\"H\" = DAY-SCHEDULE-PD\r\n  VALUES = ( 1 )\r\n  ..\r\n\"H\" = DAY-SCHEDULE-PD\r\n  ..\r\n",
+       "(DAY-SCHEDULE-PD en la línea 1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_PARADA(motor::comprobarNombres(c.texto, "e.inp"), c.mensaje);
+  }
+}
+
 // A list of n entries, each the item, one line after every 100 of them.
 std::string lista(std::size_t n, const std::string& item) {
   std::string t = "( ";
