@@ -130,6 +130,11 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
       entorno_(std::move(entorno)),
       enCurso_(std::make_unique<ElementoEnMarcadores>(*this)) {
   crearControles();
+  botones_ = std::make_unique<BotonesHerramientas>(BotonesHerramientas{
+      control("btnMover"), control("btnCrearPlanta"), control("btnCrearEspacio"), control("btnCrearMuros"),
+      control("btnCrearVentana"), control("btnForjadosA"), control("btnForjados"), control("btnSombra"),
+      control("btnCrearCubiertas"), control("btnLinea"), control("btnLineaCumbre"), control("btnHacha"),
+      control("btnUnirEspacios"), control("btnBorrar"), control("btnPoliLinea"), control("btnInsertarVertice")});
   ponerVisibilidadInicial();
   registrarHerramientasDibujo();
   imagen_ = std::make_unique<ImagenVista3D>(*this);
@@ -229,22 +234,12 @@ void Editor3D::crearControles() {
   boton("btnZoom2", "Zoom");
   boton("btnDesplazar2", "Desplazar");
   boton("ForjadoAutomatico1", "Forjado Automático");
-  // The slab menu: the slab kinds come with the slab tool.
+  // The slab menu: the slab kinds, the definition modes and its "Fin" come
+  // with the slab tool.
   boton("btnSuelo", "Suelo");
   boton("btnTecho", "Techo");
-  for (const char* lado : {"Suelo", "Techo"})
-    for (auto [nombre, texto] : {std::pair{"Terreno", "Contacto con el Terreno"}, std::pair{"Interior", "Otro espacio"},
-                                 std::pair{"Exterior", "Exterior"}, std::pair{"Adiabatico", "Adiabático"}})
-      boton((std::string(lado) + nombre).c_str(), texto, true, false);
-  boton("btnForjadoAutomatico", "Igual al Espacio");
-  controles_["btnForjadoAutomatico"].abajo = true;
-  boton("btnForjadoManual", "Manual");
-  boton("btnFin2", "Fin", true, false);
-  // The window tool's menu.
-  boton("btnDefinirVentana", "Definir Ventana");
-  controles_["btnDefinirVentana"].abajo = true;
-  boton("btnSeleccionarEspacio", "Seleccionar espacio");
-  boton("IgualAlMuro", "Igual al muro", true, false);
+  // The window tool's menu: its modes and "Igual al muro" come with the
+  // tool.
   boton("btnFin3", "Fin");
   boton("MostrarSoloPlantaActual", "Mostrar Sólo la Planta Actual");
   boton("LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual");
@@ -333,14 +328,42 @@ void Editor3D::cambiado() {
 
 // --- What the tools share ---------------------------------------------------------------
 
-bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos) {
+bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const Control*, std::string>> casos) {
   for (const auto& [boton, texto] : casos)
-    if (control(boton).abajo) {
+    if (boton->abajo) {
       plataforma::mostrarMensaje(texto, "Información", plataforma::Icono::Informacion);
       return true;
     }
   return false;
 }
+
+// --- The window's hooks as the tools see them ---------------------------------------------
+
+bool Editor3D::pedirNombre(std::string& nombre) { return entorno_.pedirNombre && entorno_.pedirNombre(nombre); }
+
+bool Editor3D::pedirCotas(float& cota0, float& cota1) {
+  return entorno_.pedirCotas && entorno_.pedirCotas(cota0, cota1);
+}
+
+std::string Editor3D::elegirEspacio(const std::vector<std::string>& espacios) {
+  return entorno_.elegirEspacio ? entorno_.elegirEspacio(espacios) : std::string();
+}
+
+void Editor3D::colocarTrabajo(bool llevarAPlantaActual, float cota) {
+  if (entorno_.colocarTrabajo) entorno_.colocarTrabajo(llevarAPlantaActual, cota);
+}
+
+void Editor3D::procesarEventos() {
+  if (entorno_.procesarEventos) entorno_.procesarEventos();
+}
+
+void Editor3D::quitarDeCubiertas(int codigo) {
+  if (entorno_.quitarDeCubiertas) entorno_.quitarDeCubiertas(codigo);
+}
+
+QWidget* Editor3D::ventana() { return entorno_.ventana ? entorno_.ventana() : nullptr; }
+
+void Editor3D::recalcularPlantaActual() { reconstruccion_->recalcularPlantaActual(); }
 
 void Editor3D::apagarDibujo() {
   control("btnCrearPlanta").abajo = control("btnCrearEspacio").abajo = control("btnMover").abajo =
@@ -883,56 +906,23 @@ constexpr std::pair<const char*, const char*> kMenusHerramienta[] = {
 
 }  // namespace
 
-// The press's dispatch: each row's condition, in priority order.
-const std::vector<Editor3D::FilaDespacho>& Editor3D::despacho() {
-  static const std::vector<FilaDespacho> filas = {
-      {"planos", [](const Editor3D& e) { return e.entorno_.planosActivos && e.entorno_.planosActivos(); }},
-      {"finLinea2D",
-       [](const Editor3D& e) { return e.control("btnLinea").abajo && e.modo(Interruptor::LineaIniciada); }},
-      {"finLinea3D",
-       [](const Editor3D& e) {
-         return e.modo(Interruptor::LineaCumbre) && e.modo(Interruptor::LineaIniciada);
-       }},
-      {"inicioLinea2D",
-       [](const Editor3D& e) { return e.modo(Interruptor::Linea) && !e.modo(Interruptor::LineaIniciada); }},
-      {"inicioLinea3D",
-       [](const Editor3D& e) {
-         return e.modo(Interruptor::LineaCumbre) && !e.modo(Interruptor::LineaIniciada);
-       }},
-      {"dividir", [](const Editor3D& e) { return e.modo(Interruptor::Dividir); }},
-      {"poliLinea", [](const Editor3D& e) { return e.modo(Interruptor::PoliLinea); }},
-      {"insertarVertice", [](const Editor3D& e) { return e.modo(Interruptor::InsertarVertice); }},
-      {"ventana", [](const Editor3D& e) { return e.modo(Interruptor::Ventana); }},
-      {"sombra", [](const Editor3D& e) { return e.control("btnSombra").abajo; }},
-      {"cubierta", [](const Editor3D& e) { return e.modo(Interruptor::Cubierta); }},
-      {"forjado", [](const Editor3D& e) { return e.modo(Interruptor::Forjado); }},
-      {"borrarVertices", [](const Editor3D& e) { return e.modo(Interruptor::BorrarVertices); }},
-  };
-  return filas;
+// The press's dispatch: the tool whose press comes first among those that
+// take one.
+HerramientaEditor3D* Editor3D::herramientaQuePulsa(Pulsacion& pulsacion) const {
+  HerramientaEditor3D* elegida = nullptr;
+  for (HerramientaEditor3D* h : todas_)
+    if (const std::optional<Pulsacion> p = h->pulsacion(); p && (!elegida || *p < pulsacion)) {
+      elegida = h;
+      pulsacion = *p;
+    }
+  return elegida;
 }
 
-std::vector<std::string> Editor3D::filasDespacho() {
-  std::vector<std::string> n;
-  for (const FilaDespacho& f : despacho()) n.push_back(f.nombre);
-  return n;
-}
-
-std::string Editor3D::filaActiva() const {
-  for (const FilaDespacho& f : despacho())
-    if (f.condicion(*this)) return f.nombre;
-  return {};
-}
-
-void Editor3D::ponHerramienta(const std::string& fila, Herramienta3D herramienta) {
-  const auto& filas = despacho();
-  if (std::none_of(filas.begin(), filas.end(), [&](const FilaDespacho& f) { return fila == f.nombre; }))
-    throw std::logic_error("Fila de despacho desconocida: " + fila);
-  herramientas_[fila] = std::move(herramienta);
-}
-
-bool Editor3D::tieneHerramienta(const std::string& fila) const {
-  auto it = herramientas_.find(fila);
-  return it != herramientas_.end() && it->second;
+std::optional<Pulsacion> Editor3D::pulsacionActiva() const {
+  if (entorno_.planosActivos && entorno_.planosActivos()) return std::nullopt;
+  Pulsacion p{};
+  if (!herramientaQuePulsa(p)) return std::nullopt;
+  return p;
 }
 
 bool Editor3D::navegando() const {
@@ -960,7 +950,10 @@ void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
     if (pulsarEn(*p)) return;
   }
   // A point that runs away from the work plane reaches no tool.
-  if (!izquierdo || !seleccion_ || !filaActiva().empty()) return;
+  Pulsacion pulsacion{};
+  if (!izquierdo || !seleccion_ || (entorno_.planosActivos && entorno_.planosActivos()) ||
+      herramientaQuePulsa(pulsacion))
+    return;
   for (Interruptor m : kModos)
     if (modo(m)) return;
   if (const int codigo = seleccion3D_->elementoEn(x, y)) marcarPoligono(codigo);
@@ -975,12 +968,13 @@ void Editor3D::pulsarTecleado(long x, long y) {
 }
 
 bool Editor3D::pulsarEn(const plataforma::PuntoEscena& p) {
-  const std::string fila = filaActiva();
-  if (fila.empty()) return false;
-  if (fila == "planos") {
+  if (entorno_.planosActivos && entorno_.planosActivos()) {
     if (entorno_.pulsarPlanos) entorno_.pulsarPlanos(p.x, p.y);
-  } else if (auto it = herramientas_.find(fila); it != herramientas_.end() && it->second) {
-    it->second(p);
+  } else {
+    Pulsacion pulsacion{};
+    HerramientaEditor3D* herramienta = herramientaQuePulsa(pulsacion);
+    if (!herramienta) return false;
+    herramienta->pulsar(pulsacion, p);
   }
   cambiado();
   return true;

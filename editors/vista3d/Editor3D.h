@@ -61,25 +61,9 @@ class Linea;
 class PoliLinea;
 class Vedificio;
 
-// One button or menu entry of the window, by its name.  Every name is made
-// up front, by the editor or by the tool that owns it: a name no one made
-// is a fault (Editor3D::control throws).
-struct Control {
-  // Caption of an entry, hint of a button.
-  std::string texto;
-  // Image index of the window's list (10: the check mark of the mode menus;
-  // -1: none).
-  int imagen = -1;
-  // A button pressed, an entry ticked.
-  bool abajo = false;
-  bool habilitado = true;
-  bool visible = true;
-};
-
-// The pointer over the view.
-enum class CursorVista { Normal, Mover, Zoom, Mano, Espera };
-
-class Editor3D : public ModosNavegacion {
+// The controls (Control), the pointer (CursorVista), the tools' switches
+// and presses and what the tools see of the editor: HerramientaEditor3D.h.
+class Editor3D : public ModosNavegacion, public EditorHerramientas3D {
  public:
   // What the window gives; each may be missing (then nothing happens).
   struct Entorno {
@@ -150,16 +134,18 @@ class Editor3D : public ModosNavegacion {
   bool tieneControl(const std::string& nombre) const { return controles_.count(nombre) != 0; }
   // A tool's own control made, with its caption; a name made already is a
   // fault (it throws).
-  Control& declararControl(const std::string& nombre, const std::string& texto);
+  Control& declararControl(const std::string& nombre, const std::string& texto) override;
+  // The creation tools' buttons, by member.
+  BotonesHerramientas& botones() override { return *botones_; }
   const std::map<std::string, Control>& controles() const { return controles_; }
   // The names of the floor list, in the building's order, and its text.
-  const std::vector<std::string>& listaPlantas() const { return listaPlantas_; }
-  const std::string& textoListaPlantas() const { return textoListaPlantas_; }
+  const std::vector<std::string>& listaPlantas() const override { return listaPlantas_; }
+  const std::string& textoListaPlantas() const override { return textoListaPlantas_; }
   // The list's text as typed or chosen (cbListaPlantasChange follows).
-  void ponTextoListaPlantas(const std::string& texto) { textoListaPlantas_ = texto; }
+  void ponTextoListaPlantas(const std::string& texto) override { textoListaPlantas_ = texto; }
   // The floor list from the building (its floors' names, in order); the
   // text stays.
-  void ponerListaPlantas();
+  void ponerListaPlantas() override;
   // Called after every command: the window shows the controls again.
   void ponAlCambiar(std::function<void()> alCambiar) { alCambiar_ = std::move(alCambiar); }
 
@@ -192,7 +178,7 @@ class Editor3D : public ModosNavegacion {
   void MostrarPlantaSeleccionada1Click();
 
   // --- Marking and editing ----------------------------------------------------------
-  void marcarPoligono(int codigo);
+  void marcarPoligono(int codigo) override;
   void seleccionarPoligono(int codigo);
   void restaurarColores();
   // The head entry of an element's menu: the arrow away, then the mark
@@ -241,27 +227,17 @@ class Editor3D : public ModosNavegacion {
   // menu), unless the camera moves freely; while the camera moves the press
   // is only held.  Any other press takes the world point under the pixel
   // (on the background, the point of the work plane's level), shows it in
-  // the typed-points window, and goes to the first row of the dispatch
-  // whose condition holds; with no row and no tool on, a left press with
+  // the typed-points window, and goes to the plan work's tools while one
+  // is on, else to the tool whose press comes first (Pulsacion) among
+  // those that take one; with none and no tool on, a left press with
   // selection on marks the element under it.
   void pulsar(int x, int y, bool izquierdo, bool derecho);
   // A point typed in the typed-points window (plan millimetres): a left
   // press at that plan point, without the echo.
   void pulsarTecleado(long x, long y);
-  // The rows of the dispatch, in priority order: "planos" (the plan work's
-  // scaling, ruler and reference points), "finLinea2D", "finLinea3D",
-  // "inicioLinea2D", "inicioLinea3D", "dividir", "poliLinea",
-  // "insertarVertice", "ventana", "sombra", "cubierta", "forjado",
-  // "borrarVertices".
-  static std::vector<std::string> filasDespacho();
-  // The row whose condition holds now (empty: none).
-  std::string filaActiva() const;
-  // The tool that takes the presses of a row (world point in metres); the
-  // tools join here as they are built.  A row without a tool takes the
-  // press and does nothing; a name that is no row is a fault (it throws).
-  using Herramienta3D = std::function<void(const plataforma::PuntoEscena&)>;
-  void ponHerramienta(const std::string& fila, Herramienta3D herramienta);
-  bool tieneHerramienta(const std::string& fila) const;
+  // The tools' press a press would reach now (none: no tool takes one, or
+  // the plan work's tools take it).
+  std::optional<Pulsacion> pulsacionActiva() const;
   void soltar(int x, int y, bool derecho);
   void mover(int x, int y, bool shift, bool ctrl);
   // A click on the view: the interactor reset, unless a vertex is being
@@ -296,7 +272,7 @@ class Editor3D : public ModosNavegacion {
   void ejecutar(const EntradaMenu& entrada);
   // The commands that the drawing tools supply ("Triangular", the lines'
   // and polylines' entries); an entry without one does nothing.
-  void ponOrden(OrdenMenu orden, std::function<void(int codigo)> accion);
+  void ponOrden(OrdenMenu orden, std::function<void(int codigo)> accion) override;
   bool tieneOrden(OrdenMenu orden) const;
 
   // The element commands the entries run (OrdenesElementos.h).
@@ -309,7 +285,7 @@ class Editor3D : public ModosNavegacion {
   void cbListaPlantasKeyDown(int tecla);
   // --- The press's point ----------------------------------------------------------------
   // The press of the point came from the typed-points window (not snapped).
-  bool puntoTecleado() const { return puntoTecleado_; }
+  bool puntoTecleado() const override { return puntoTecleado_; }
 
   // --- The sun (SolEditor3D.h) -------------------------------------------------------------
   SolEditor3D& sol() { return *sol_; }
@@ -326,13 +302,13 @@ class Editor3D : public ModosNavegacion {
   bool modoNavegar() const { return modoNavegar_; }
   bool botonPulsado() const { return botonPulsado_; }
 
-  Vedificio* edificio3D() const { return edificio3D_; }
+  Vedificio* edificio3D() const override { return edificio3D_; }
   // The window's dialogs of element editing (none in some tests).
-  EdicionElementos* edicion() const { return edicion_; }
-  const std::string& nombrePlantaActual() const { return nombrePlantaActual_; }
-  const std::string& nombreEspacioActual() const { return nombreEspacioActual_; }
-  float cotaActual() const { return cotaActual_; }
-  Poligono* poligonoActual() const { return poligonoActual_; }
+  EdicionElementos* edicion() const override { return edicion_; }
+  const std::string& nombrePlantaActual() const override { return nombrePlantaActual_; }
+  const std::string& nombreEspacioActual() const override { return nombreEspacioActual_; }
+  float cotaActual() const override { return cotaActual_; }
+  Poligono* poligonoActual() const override { return poligonoActual_; }
   float escalaPlano() const { return escalaPlano_; }
   bool planoDXF() const { return planoDXF_; }
   bool situandoPlano() const { return situandoPlano_; }
@@ -343,8 +319,8 @@ class Editor3D : public ModosNavegacion {
   int visible(const std::string& bandera) const;
 
   // The creation tools' switches.
-  bool modo(Interruptor i) const;
-  void ponModo(Interruptor i, bool valor) { interruptor(i) = valor; }
+  bool modo(Interruptor i) const override;
+  void ponModo(Interruptor i, bool valor) override { interruptor(i) = valor; }
 
   // --- What the tools share ---------------------------------------------------------------
   // What one tool tells the others, through their common base: it is
@@ -353,13 +329,13 @@ class Editor3D : public ModosNavegacion {
   // finish their element and stop), it starts beside them (they stop and
   // leave their element as it is), the current floor took its spaces from
   // its model floor.
-  bool cederPaso(const HerramientaEditor3D& quien);
-  void pararOtras(const HerramientaEditor3D& quien);
-  void apartarOtras(const HerramientaEditor3D& quien);
-  void espaciosCopiados(const HerramientaEditor3D& quien);
+  bool cederPaso(const HerramientaEditor3D& quien) override;
+  void pararOtras(const HerramientaEditor3D& quien) override;
+  void apartarOtras(const HerramientaEditor3D& quien) override;
+  void espaciosCopiados(const HerramientaEditor3D& quien) override;
   // The vertex tools (append, insert, delete) enabled or disabled (and
   // up, their switches off).
-  void herramientasVertices(bool habilitadas);
+  void herramientasVertices(bool habilitadas) override;
   // The drawing tools (each its own object, holding its state and switches).
   HerramientaDibujo& dibujo() { return *dibujo_; }
   HerramientaForjados& forjados() { return *forjados_; }
@@ -367,34 +343,46 @@ class Editor3D : public ModosNavegacion {
   HerramientaHuecosYLineas& huecosYLineas() { return *huecosYLineas_; }
   // The element a marker tool is drawing (singular closures, slabs drawn
   // by hand).
-  ElementoEnMarcadores& enCurso() { return *enCurso_; }
+  ElementoEnMarcadores& enCurso() override { return *enCurso_; }
   // The first panel of the status bar; the pointer; the window shows the
   // controls again.
-  void estado(const std::string& texto);
-  void cursor(CursorVista c);
-  void cambiado();
+  void estado(const std::string& texto) override;
+  void cursor(CursorVista c) override;
+  void cambiado() override;
   // The project changed.
-  void marcarCambios();
+  void marcarCambios() override;
   // The current floor of the model (null: none).
-  Planta* plantaActualModelo() const;
+  Planta* plantaActualModelo() const override;
   // The current floor (its name), its level, the current space and the
   // outline worked on.
-  void ponPlantaActual(const std::string& planta) { nombrePlantaActual_ = planta; }
-  void ponCotaActual(float cota) { cotaActual_ = cota; }
-  void ponNombreEspacioActual(const std::string& espacio) { nombreEspacioActual_ = espacio; }
-  void ponPoligonoActual(Poligono* contorno) { poligonoActual_ = contorno; }
-  void ponEspacioActual(const std::string& espacio, Poligono* contorno) {
+  void ponPlantaActual(const std::string& planta) override { nombrePlantaActual_ = planta; }
+  void ponCotaActual(float cota) override { cotaActual_ = cota; }
+  void ponNombreEspacioActual(const std::string& espacio) override { nombreEspacioActual_ = espacio; }
+  void ponPoligonoActual(Poligono* contorno) override { poligonoActual_ = contorno; }
+  void ponEspacioActual(const std::string& espacio, Poligono* contorno) override {
     nombreEspacioActual_ = espacio;
     poligonoActual_ = contorno;
   }
   // One of two menu entries ticked, the other not.
-  void marcarExclusivo(const char* marcada, const char* desmarcada);
+  void marcarExclusivo(Control& marcada, Control& desmarcada) override;
   // The camera tools up.
-  void levantarNavegacion();
+  void levantarNavegacion() override;
   // The floor and space tools, their vertex tools and the camera modes off.
-  void apagarDibujo();
+  void apagarDibujo() override;
   // The tool-start refusals: the first of the buttons down shows its text.
-  bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
+  bool rechazarInicio(std::initializer_list<std::pair<const Control*, std::string>> casos) override;
+  // The window's hooks as the tools see them (a missing one: cancelled,
+  // nothing chosen, nothing done).
+  bool pedirNombre(std::string& nombre) override;
+  bool pedirCotas(float& cota0, float& cota1) override;
+  std::string elegirEspacio(const std::vector<std::string>& espacios) override;
+  void colocarTrabajo(bool llevarAPlantaActual, float cota) override;
+  void procesarEventos() override;
+  void quitarDeCubiertas(int codigo) override;
+  QWidget* ventana() override;
+  // The current floor's elements computed and drawn again
+  // (ReconstruccionEscena::recalcularPlantaActual).
+  void recalcularPlantaActual() override;
 
  private:
   enum class Camara { Desplazar, Zoom, Trackball };
@@ -406,14 +394,12 @@ class Editor3D : public ModosNavegacion {
                        const std::function<bool()>& visible);
   void reiniciarInteractor();
   void ponerNavegacion(bool zoom, bool desplazar, bool trackball);
-  // The point to the dispatch's row: false when no row holds.
+  // The point to the plan work's tools or to the tool whose press comes
+  // first: false when none takes it.
   bool pulsarEn(const plataforma::PuntoEscena& p);
+  // The tool that takes the press now, with its press (null: none).
+  HerramientaEditor3D* herramientaQuePulsa(Pulsacion& pulsacion) const;
   bool navegando() const;
-  struct FilaDespacho {
-    const char* nombre;
-    bool (*condicion)(const Editor3D&);
-  };
-  static const std::vector<FilaDespacho>& despacho();
   // The drawing tools made, each joining the dispatch.
   void registrarHerramientasDibujo();
 
@@ -423,6 +409,7 @@ class Editor3D : public ModosNavegacion {
   Entorno entorno_;
   std::function<void()> alCambiar_;
   std::map<std::string, Control> controles_;
+  std::unique_ptr<BotonesHerramientas> botones_;
   std::vector<std::string> listaPlantas_;
   std::string textoListaPlantas_;
 
@@ -446,7 +433,6 @@ class Editor3D : public ModosNavegacion {
   bool modoGirar_ = false;
   bool modoNavegar4_ = false;
   bool modoTrackball_ = false;
-  std::map<std::string, Herramienta3D> herramientas_;
   std::map<OrdenMenu, std::function<void(int)>> ordenes_;
   std::unique_ptr<ElementoEnMarcadores> enCurso_;
   std::unique_ptr<HerramientaDibujo> dibujo_;

@@ -120,8 +120,8 @@ void Editor3D::cbListaPlantasKeyDown(int tecla) {
   cambiado();
 }
 
-void Editor3D::marcarExclusivo(const char* marcada, const char* desmarcada) {
-  control(marcada).abajo = true;
-  control(desmarcada).abajo = false;
+void Editor3D::marcarExclusivo(Control& marcada, Control& desmarcada) {
+  marcada.abajo = true;
+  desmarcada.abajo = false;
   cambiado();
 }

@@ -7,7 +7,7 @@
 
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaEditor3D.h"
 #include "model/building/Planta.h"
 #include "model/project/Defectos.h"
 #include "model/shades/Linea.h"
@@ -97,8 +97,7 @@ void ElementoEnMarcadores::asignarEspacio(const std::string& espacio) {
 }
 
 void ElementoEnMarcadores::elegirPropietario(const std::vector<std::string>& opciones) {
-  const std::string elegido =
-      editor_.entorno().elegirEspacio ? editor_.entorno().elegirEspacio(opciones) : std::string();
+  const std::string elegido = editor_.elegirEspacio(opciones);
   if (!elegido.empty()) {
     asignarEspacio(elegido);
     return;

@@ -10,7 +10,7 @@
 
 #include "platform/Escena3D.h"
 
-class Editor3D;
+class EditorHerramientas3D;
 
 class ElementoEnMarcadores {
  public:
@@ -20,7 +20,7 @@ class ElementoEnMarcadores {
   static constexpr int kMaxVerticesElemento = 100;
   static constexpr std::size_t kMaxIndices = 50;
 
-  explicit ElementoEnMarcadores(Editor3D& editor) : editor_(editor) {}
+  explicit ElementoEnMarcadores(EditorHerramientas3D& editor) : editor_(editor) {}
   ElementoEnMarcadores(const ElementoEnMarcadores&) = delete;
   ElementoEnMarcadores& operator=(const ElementoEnMarcadores&) = delete;
 
@@ -68,6 +68,6 @@ class ElementoEnMarcadores {
   // else the markers' green.
   void colorearContornoCandidato(int codigo, bool resaltado);
 
-  Editor3D& editor_;
+  EditorHerramientas3D& editor_;
   int actorTemporal_ = 0;
 };

@@ -18,8 +18,6 @@
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/ReconstruccionEscena.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -70,10 +68,22 @@ int multiplicado(ObjetoBase* espacio) {
 
 // --- Shared steps of the creation tools -------------------------------------------------------
 
-HerramientaDibujo::HerramientaDibujo(Editor3D& editor) : HerramientaEditor3D(editor) {
-  editor_.ponHerramienta("poliLinea", [this](const plataforma::PuntoEscena& p) { dibujarVertice(p); });
-  editor_.ponHerramienta("insertarVertice", [this](const plataforma::PuntoEscena& p) { insertarVertice(p); });
-  editor_.ponHerramienta("borrarVertices", [this](const plataforma::PuntoEscena& p) { borrarVertice(p); });
+HerramientaDibujo::HerramientaDibujo(EditorHerramientas3D& editor) : HerramientaEditor3D(editor) {}
+
+std::optional<Pulsacion> HerramientaDibujo::pulsacion() const {
+  if (poliLinea_) return Pulsacion::PoliLinea;
+  if (insertarVertice_) return Pulsacion::InsertarVertice;
+  if (borrarVertices_) return Pulsacion::BorrarVertices;
+  return std::nullopt;
+}
+
+void HerramientaDibujo::pulsar(Pulsacion pulsacion, const plataforma::PuntoEscena& p) {
+  switch (pulsacion) {
+    case Pulsacion::PoliLinea: dibujarVertice(p); break;
+    case Pulsacion::InsertarVertice: insertarVertice(p); break;
+    case Pulsacion::BorrarVertices: borrarVertice(p); break;
+    default: break;
+  }
 }
 
 bool* HerramientaDibujo::interruptor(Interruptor i) {
@@ -108,7 +118,7 @@ void HerramientaDibujo::cerrarEspacio(Espacio& espacio) {
 
 void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   if (!editor_.cederPaso(*this)) return;
-  if (editor_.control("btnCrearEspacio").abajo) {
+  if (editor_.botones().btnCrearEspacio.abajo) {
     informar("Termine de crear el Espacio antes de crear una nueva Planta");
     return;
   }
@@ -116,7 +126,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   editor_.ponModo(Interruptor::Ventana, false);
   borrarVertices_ = false;
   editor_.ponModo(Interruptor::Dividir, false);
-  for (const char* b : {"btnCrearVentana", "btnBorrar", "btnHacha"}) editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnCrearVentana, &editor_.botones().btnBorrar, &editor_.botones().btnHacha}) (*b).abajo = false;
   editor_.levantarNavegacion();
   const std::string& construccion = Defectos::dameInstancia()->PEConstruccionV;
   if ((construccion.empty() || construccion == "Ninguno") &&
@@ -132,12 +142,12 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
 
   editor_.marcarCambios();
   editor_.estado("Creando Planta. Pulse el ratón sobre cada uno de los vértices de la misma");
-  for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnForjados", "btnCrearVentana"})
-    editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnCrearEspacio, &editor_.botones().btnCrearCubiertas, &editor_.botones().btnLinea, &editor_.botones().btnForjados, &editor_.botones().btnCrearVentana})
+    (*b).abajo = false;
   for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::Forjado,
                         Interruptor::Ventana})
     editor_.ponModo(m, false);
-  editor_.control("btnPoliLinea").abajo = editor_.control("btnCrearPlanta").abajo = true;
+  editor_.botones().btnPoliLinea.abajo = editor_.botones().btnCrearPlanta.abajo = true;
   poliLinea_ = planta_ = true;
   editor_.herramientasVertices(true);
 
@@ -159,9 +169,9 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   peticion.cotas.push_back(Formato::decimales(0, 3));
   if (editor_.textoListaPlantas().empty()) peticion.preseleccion = "Ninguna";
   if (!dialogosEditor().plantaNueva(peticion,
-                                    editor_.entorno().ventana ? editor_.entorno().ventana() : nullptr)) {
+                                    editor_.ventana())) {
     edicion::descartarPlanta(*nueva);
-    editor_.control("btnCrearPlanta").abajo = false;
+    editor_.botones().btnCrearPlanta.abajo = false;
     editor_.herramientasVertices(false);
     planta_ = false;
     editor_.ponPlantaActual(editor_.textoListaPlantas());
@@ -185,7 +195,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   editor_.ponNombreEspacioActual({});
   auto terminarDibujo = [&](bool limpiarEstado) {
     planta_ = false;
-    editor_.control("btnCrearPlanta").abajo = false;
+    editor_.botones().btnCrearPlanta.abajo = false;
     editor_.herramientasVertices(false);
     if (limpiarEstado) editor_.estado(" ");
   };
@@ -205,14 +215,14 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
     default:
       break;
   }
-  if (editor_.entorno().colocarTrabajo) editor_.entorno().colocarTrabajo(true, editor_.cotaActual());
+  editor_.colocarTrabajo(true, editor_.cotaActual());
   if (escena()) escena()->renderizar();
   editor_.cambiado();
 }
 
 void HerramientaDibujo::terminarPlanta() {
   planta_ = false;
-  editor_.control("btnCrearPlanta").abajo = false;
+  editor_.botones().btnCrearPlanta.abajo = false;
   editor_.herramientasVertices(false);
   editor_.estado(" ");
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() > 2) {
@@ -241,35 +251,35 @@ void HerramientaDibujo::descartarPlanta() {
 // --- The vertex tools --------------------------------------------------------------------------
 
 void HerramientaDibujo::btnPoliLineaClick() {
-  Control& c = editor_.control("btnPoliLinea");
+  Control& c = editor_.botones().btnPoliLinea;
   c.abajo = !c.abajo;
   poliLinea_ = c.abajo;
   if (c.abajo) {
-    editor_.control("btnBorrar").abajo = editor_.control("btnInsertarVertice").abajo = false;
+    editor_.botones().btnBorrar.abajo = editor_.botones().btnInsertarVertice.abajo = false;
     borrarVertices_ = insertarVertice_ = false;
   }
   editor_.cambiado();
 }
 
 void HerramientaDibujo::btnInsertarVerticeClick() {
-  Control& c = editor_.control("btnInsertarVertice");
+  Control& c = editor_.botones().btnInsertarVertice;
   c.abajo = !c.abajo;
   insertarVertice_ = c.abajo;
   insertarVerticePrimerPaso_ = true;
   aristaSeleccionada_ = -1;
   if (c.abajo) {
-    editor_.control("btnBorrar").abajo = editor_.control("btnPoliLinea").abajo = false;
+    editor_.botones().btnBorrar.abajo = editor_.botones().btnPoliLinea.abajo = false;
     borrarVertices_ = poliLinea_ = false;
   }
   editor_.cambiado();
 }
 
 void HerramientaDibujo::btnBorrarClick() {
-  Control& c = editor_.control("btnBorrar");
+  Control& c = editor_.botones().btnBorrar;
   c.abajo = !c.abajo;
   borrarVertices_ = c.abajo;
   if (c.abajo) {
-    editor_.control("btnPoliLinea").abajo = editor_.control("btnInsertarVertice").abajo = false;
+    editor_.botones().btnPoliLinea.abajo = editor_.botones().btnInsertarVertice.abajo = false;
     poliLinea_ = insertarVertice_ = false;
   }
   editor_.cambiado();
@@ -343,7 +353,7 @@ void HerramientaDibujo::insertarVertice(const plataforma::PuntoEscena& punto) {
   const Point3 v = enMarcoDelContorno(x, y);
   if (!editor_.poligonoActual()->insertarVertice(v.x, v.y, aristaSeleccionada_))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
-  editor_.reconstruccion().recalcularPlantaActual();
+  editor_.recalcularPlantaActual();
   insertarVerticePrimerPaso_ = true;
 }
 
@@ -387,19 +397,19 @@ bool HerramientaDibujo::ajustarAVertice(float& x, float& y) {
 
 void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
   if (!editor_.cederPaso(*this)) return;
-  if (editor_.control("btnCrearPlanta").abajo) {
+  if (editor_.botones().btnCrearPlanta.abajo) {
     informar("Termine de crear la Planta antes de crear un nuevo Espacio");
     return;
   }
   editor_.pararOtras(*this);
   editor_.levantarNavegacion();
-  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"})
-    editor_.control(b).habilitado = true;
+  for (Control* b : {&editor_.botones().btnBorrar, &editor_.botones().btnPoliLinea, &editor_.botones().btnInsertarVertice})
+    (*b).habilitado = true;
   for (Interruptor m : {Interruptor::Forjado, Interruptor::Ventana, Interruptor::Planta,
                         Interruptor::BorrarVertices, Interruptor::Dividir})
     editor_.ponModo(m, false);
-  for (const char* b : {"btnForjados", "btnCrearVentana", "btnCrearPlanta", "btnBorrar", "btnHacha"})
-    editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnForjados, &editor_.botones().btnCrearVentana, &editor_.botones().btnCrearPlanta, &editor_.botones().btnBorrar, &editor_.botones().btnHacha})
+    (*b).abajo = false;
   editor_.marcarCambios();
   if (!conEmisor) {
     empezarEspacio();
@@ -408,11 +418,11 @@ void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
   }
   if (!espacio_) {
     espacio_ = true;
-    editor_.control("btnCrearEspacio").abajo = true;
+    editor_.botones().btnCrearEspacio.abajo = true;
     editor_.estado("Creando Espacio. Pulse el ratón sobre cada uno de los vértices del mismo");
-    for (const char* b : {"btnCrearCubiertas", "btnLinea"}) editor_.control(b).abajo = false;
+    for (Control* b : {&editor_.botones().btnCrearCubiertas, &editor_.botones().btnLinea}) (*b).abajo = false;
     for (Interruptor m : {Interruptor::Cubierta, Interruptor::Linea}) editor_.ponModo(m, false);
-    editor_.control("btnPoliLinea").abajo = true;
+    editor_.botones().btnPoliLinea.abajo = true;
     poliLinea_ = true;
     empezarEspacio();
     editor_.cambiado();
@@ -420,15 +430,15 @@ void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
   }
   espacio_ = false;
   editor_.estado(" ");
-  editor_.control("btnLinea").abajo = false;
+  editor_.botones().btnLinea.abajo = false;
   editor_.ponModo(Interruptor::Linea, false);
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) {
     descartarEspacio();
-  } else if (Planta* p = editor_.plantaActualModelo(); p && editor_.control("btnCrearEspacio").abajo) {
+  } else if (Planta* p = editor_.plantaActualModelo(); p && editor_.botones().btnCrearEspacio.abajo) {
     if (auto* e = dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual())))
       cerrarEspacio(*e);
   }
-  editor_.control("btnCrearEspacio").abajo = false;
+  editor_.botones().btnCrearEspacio.abajo = false;
   editor_.herramientasVertices(false);
   if (escena()) escena()->renderizar();
   editor_.cambiado();
@@ -437,7 +447,7 @@ void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
 void HerramientaDibujo::empezarEspacio() {
   if (editor_.nombrePlantaActual().empty()) {
     plataforma::mostrarMensaje("No hay seleccionada una planta", "Error", Icono::Error);
-    editor_.control("btnPoliLinea").abajo = editor_.control("btnCrearEspacio").abajo = false;
+    editor_.botones().btnPoliLinea.abajo = editor_.botones().btnCrearEspacio.abajo = false;
     poliLinea_ = espacio_ = false;
     editor_.herramientasVertices(false);
     return;
@@ -447,7 +457,7 @@ void HerramientaDibujo::empezarEspacio() {
   if (!planta) return;
   const bool automatico = Defectos::dameInstancia()->nombresAutomaticos;
   std::string tecleado;
-  if (!automatico && (!editor_.entorno().pedirNombre || !editor_.entorno().pedirNombre(tecleado))) tecleado.clear();
+  if (!automatico && !editor_.pedirNombre(tecleado)) tecleado.clear();
   Espacio* nuevo = edicion::crearEspacio(*planta, edicion::baseEspacio(*planta, automatico, tecleado));
   if (!nuevo) return;
   auto* anterior = editor_.nombreEspacioActual().empty()
@@ -457,7 +467,7 @@ void HerramientaDibujo::empezarEspacio() {
   if (anterior) cerrarEspacio(*anterior);
   if (escena()) escena()->renderizar();
   editor_.ponPoligonoActual(poligonoDe(nuevo));
-  editor_.control("btnPoliLinea").abajo = true;
+  editor_.botones().btnPoliLinea.abajo = true;
   poliLinea_ = true;
 }
 
@@ -482,16 +492,16 @@ void HerramientaDibujo::descartarEspacio() {
 
 void HerramientaDibujo::btnCrearMurosClick() {
   if (!editor_.cederPaso(*this)) return;
-  if (editor_.control("btnCrearPlanta").abajo) {
+  if (editor_.botones().btnCrearPlanta.abajo) {
     informar("Termine de crear la Planta antes de crear los Cerramientos");
     return;
   }
-  if (editor_.control("btnCrearEspacio").abajo) {
+  if (editor_.botones().btnCrearEspacio.abajo) {
     informar("Termine de crear el Espacio antes de crear los Cerramientos");
     return;
   }
   editor_.pararOtras(*this);
-  editor_.control("btnBorrar").abajo = editor_.control("btnHacha").abajo = false;
+  editor_.botones().btnBorrar.abajo = editor_.botones().btnHacha.abajo = false;
   borrarVertices_ = false;
   editor_.ponModo(Interruptor::Dividir, false);
   editor_.cursor(CursorVista::Espera);
@@ -554,11 +564,11 @@ void HerramientaDibujo::btnCrearMurosClick() {
 // --- "Nuevo Elemento" and "Fin" ----------------------------------------------------------------
 
 bool HerramientaDibujo::nuevoElemento() {
-  if (editor_.control("btnCrearEspacio").abajo) {
+  if (editor_.botones().btnCrearEspacio.abajo) {
     btnCrearEspacioClick(false);
     return true;
   }
-  if (!editor_.control("btnCrearPlanta").abajo) return false;
+  if (!editor_.botones().btnCrearPlanta.abajo) return false;
   if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
     descartarPlanta();
   } else if (plantaPendiente_) {
@@ -571,23 +581,23 @@ bool HerramientaDibujo::nuevoElemento() {
 }
 
 bool HerramientaDibujo::fin() {
-  if (editor_.control("btnCrearEspacio").abajo) {
+  if (editor_.botones().btnCrearEspacio.abajo) {
     if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarEspacio();
       if (escena()) escena()->renderizar();
     }
     espacio_ = false;
     editor_.estado(" ");
-    if (editor_.control("btnLinea").abajo) {
+    if (editor_.botones().btnLinea.abajo) {
       // The line tool gives way first (its half-drawn line, after asking).
       if (!editor_.cederPaso(*this)) return false;
       editor_.ponModo(Interruptor::Linea, false);
-      editor_.control("btnLinea").abajo = false;
+      editor_.botones().btnLinea.abajo = false;
     }
-    editor_.control("btnPoliLinea").abajo = editor_.control("btnBorrar").abajo =
-        editor_.control("btnInsertarVertice").abajo = false;
+    editor_.botones().btnPoliLinea.abajo = editor_.botones().btnBorrar.abajo =
+        editor_.botones().btnInsertarVertice.abajo = false;
     poliLinea_ = insertarVertice_ = borrarVertices_ = false;
-    editor_.control("btnCrearEspacio").abajo = false;
+    editor_.botones().btnCrearEspacio.abajo = false;
     Planta* p = editor_.plantaActualModelo();
     auto* e = p && !editor_.nombreEspacioActual().empty()
                   ? dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual()))
@@ -596,7 +606,7 @@ bool HerramientaDibujo::fin() {
     // to its end, so the vertex tools go off with the rest.
     if (e) cerrarEspacio(*e);
   }
-  if (editor_.control("btnCrearPlanta").abajo) {
+  if (editor_.botones().btnCrearPlanta.abajo) {
     if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarPlanta();
     } else if (plantaPendiente_) {

@@ -11,10 +11,12 @@ class Poligono;
 
 class HerramientaDibujo : public HerramientaEditor3D {
  public:
-  // The editor's rows "poliLinea", "insertarVertice", "borrarVertices".
-  explicit HerramientaDibujo(Editor3D& editor);
+  explicit HerramientaDibujo(EditorHerramientas3D& editor);
 
   bool* interruptor(Interruptor i) override;
+  // The vertex tools' presses: appended, inserted, deleted.
+  std::optional<Pulsacion> pulsacion() const override;
+  void pulsar(Pulsacion pulsacion, const plataforma::PuntoEscena& p) override;
   // "Nuevo Elemento": the floor or space being drawn ends and the next
   // starts.  "Fin": the floor or space being drawn ends (one of fewer than
   // 3 vertices is discarded); a 2D line tool on beside a space gives way.

@@ -14,7 +14,6 @@
 #include "core/Version.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
 #include "model/building/BuscarElemento.h"
 #include "model/envelope/Muro.h"
@@ -48,12 +47,13 @@ int multiplicado(ObjetoBase* espacio) {
   return m;
 }
 
-// The slab kinds: the menu entry, the element a click "Igual al Espacio"
-// makes, whether it is a floor, the wall kind and construction of a slab
-// drawn by hand, the construction of the edition with reference
-// constructions.
+// The slab kinds: the menu entry and its caption, the element a click
+// "Igual al Espacio" makes, whether it is a floor, the wall kind and
+// construction of a slab drawn by hand, the construction of the edition with
+// reference constructions.
 struct TipoForjado {
   const char* entrada;
+  const char* texto;
   const char* clase;
   bool suelo;
   std::uint8_t tipoManual;
@@ -61,21 +61,21 @@ struct TipoForjado {
   const char* referencia;
 };
 const TipoForjado kTipos[] = {
-    {"SueloTerreno", "Suelo", true, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
+    {"SueloTerreno", "Contacto con el Terreno", "Suelo", true, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
      "LAY_referencia_CTerreno"},
-    {"SueloInterior", "SueloInterior", true, ParedInterior::TIPO,
+    {"SueloInterior", "Otro espacio", "SueloInterior", true, ParedInterior::TIPO,
      &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
-    {"SueloExterior", "SueloExterior", true, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
+    {"SueloExterior", "Exterior", "SueloExterior", true, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
      "LAY_referencia_Cubierta"},
-    {"TechoTerreno", "TechoTerreno", false, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
+    {"TechoTerreno", "Contacto con el Terreno", "TechoTerreno", false, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
      "LAY_referencia_CTerreno"},
-    {"TechoInterior", "TechoInterior", false, ParedInterior::TIPO,
+    {"TechoInterior", "Otro espacio", "TechoInterior", false, ParedInterior::TIPO,
      &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
-    {"TechoExterior", "TechoExterior", false, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
+    {"TechoExterior", "Exterior", "TechoExterior", false, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
      "LAY_referencia_Cubierta"},
-    {"SueloAdiabatico", "SueloInterior", true, ParedInterior::TIPO,
+    {"SueloAdiabatico", "Adiabático", "SueloInterior", true, ParedInterior::TIPO,
      &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
-    {"TechoAdiabatico", "TechoInterior", false, ParedInterior::TIPO,
+    {"TechoAdiabatico", "Adiabático", "TechoInterior", false, ParedInterior::TIPO,
      &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
 };
 
@@ -129,10 +129,13 @@ constexpr double kHolgura = 1.1;
 
 }  // namespace
 
-HerramientaForjados::HerramientaForjados(Editor3D& editor) : HerramientaEditor3D(editor) {
-  editor_.ponHerramienta("forjado", [this](const PuntoEscena& p) { pulsar(p); });
-  for (const TipoForjado& t : kTipos) editor_.control(t.entrada).habilitado = true;
-  editor_.control("btnFin2").habilitado = true;
+HerramientaForjados::HerramientaForjados(EditorHerramientas3D& editor)
+    : HerramientaEditor3D(editor),
+      btnForjadoAutomatico_(editor.declararControl("btnForjadoAutomatico", "Igual al Espacio")),
+      btnForjadoManual_(editor.declararControl("btnForjadoManual", "Manual")) {
+  btnForjadoAutomatico_.abajo = true;
+  for (const TipoForjado& t : kTipos) editor_.declararControl(t.entrada, t.texto);
+  editor_.declararControl("btnFin2", "Fin");
 }
 
 // --- Automatic slabs -------------------------------------------------------------------------------
@@ -142,15 +145,15 @@ void HerramientaForjados::ToolButton5Click(bool conEmisor) {
   if (conEmisor) {
     if (!editor_.cederPaso(*this)) return;
     if (editor_.rechazarInicio(
-            {{"btnCrearPlanta", cl ? "Termine de crear el Piso antes de crear Losas"
+            {{&editor_.botones().btnCrearPlanta, cl ? "Termine de crear el Piso antes de crear Losas"
                                    : "Termine de crear la Planta antes de crear Forjados"},
-             {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
+             {&editor_.botones().btnCrearEspacio, cl ? "Termine de crear el Espacio antes de crear Losas"
                                     : "Termine de crear el Espacio antes de crear Forjados"}}))
       return;
     editor_.pararOtras(*this);
   }
   editor_.marcarCambios();
-  editor_.control("btnHacha").abajo = false;
+  editor_.botones().btnHacha.abajo = false;
   editor_.ponModo(Interruptor::Dividir, false);
   auto terminar = [this] {
     if (escena()) escena()->renderizar();
@@ -213,19 +216,19 @@ void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   const bool cl = chileno();
   if (!editor_.cederPaso(*this)) return;
   if (editor_.rechazarInicio(
-          {{"btnCrearPlanta", cl ? "Termine de crear la Planta antes de crear Losas"
+          {{&editor_.botones().btnCrearPlanta, cl ? "Termine de crear la Planta antes de crear Losas"
                                  : "Termine de crear la Planta antes de crear Forjados"},
-           {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
+           {&editor_.botones().btnCrearEspacio, cl ? "Termine de crear el Espacio antes de crear Losas"
                                   : "Termine de crear el Espacio antes de crear Forjados"}}))
     return;
   editor_.pararOtras(*this);
-  editor_.control("btnCrearPlanta").abajo = editor_.control("btnCrearEspacio").abajo = false;
+  editor_.botones().btnCrearPlanta.abajo = editor_.botones().btnCrearEspacio.abajo = false;
   editor_.ponModo(Interruptor::Planta, false);
   editor_.ponModo(Interruptor::Espacio, false);
   editor_.herramientasVertices(false);
   editor_.levantarNavegacion();
-  for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnSombra"})
-    editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnLineaCumbre, &editor_.botones().btnLinea, &editor_.botones().btnCrearVentana, &editor_.botones().btnHacha, &editor_.botones().btnSombra})
+    (*b).abajo = false;
   for (Interruptor m : {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana,
                         Interruptor::Dividir, Interruptor::Sombra})
     editor_.ponModo(m, false);
@@ -234,11 +237,11 @@ void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   const float radio = Defectos::dameInstancia()->Radio;
   if (!activa_) {
     activa_ = true;
-    editor_.control("btnForjados").abajo = true;
+    editor_.botones().btnForjados.abajo = true;
     if (!planta) {
       error("No hay planta seleccionada");
       activa_ = false;
-      editor_.control("btnForjados").abajo = false;
+      editor_.botones().btnForjados.abajo = false;
       editor_.cambiado();
       return;
     }
@@ -258,7 +261,7 @@ void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   } else {
     editor_.estado(" ");
     activa_ = false;
-    editor_.control("btnForjados").abajo = false;
+    editor_.botones().btnForjados.abajo = false;
     if (planta)
       for (Espacio* e : hijosDe<Espacio>(planta)) e->borrarVertices3D();
     esferasAuxiliares_.borrar();
@@ -483,14 +486,14 @@ void HerramientaForjados::forjadoManualEn(const PuntoEscena& p) {
 
 void HerramientaForjados::btnForjadoManualClick() {
   forjadoManual_ = true;
-  editor_.marcarExclusivo("btnForjadoManual", "btnForjadoAutomatico");
+  editor_.marcarExclusivo(btnForjadoManual_, btnForjadoAutomatico_);
 }
 
 void HerramientaForjados::btnForjadoAutomaticoClick() {
   primerClic_ = true;
   if (forjadoManual_) terminarForjadoManual(tipoForjado_, false);
   forjadoManual_ = false;
-  editor_.marcarExclusivo("btnForjadoAutomatico", "btnForjadoManual");
+  editor_.marcarExclusivo(btnForjadoAutomatico_, btnForjadoManual_);
 }
 
 void HerramientaForjados::btnSueloClick() {

@@ -11,10 +11,16 @@
 
 class HerramientaForjados : public HerramientaEditor3D {
  public:
-  // Joins the editor's dispatch (row "forjado") and enables the kinds.
-  explicit HerramientaForjados(Editor3D& editor);
+  // Its menu's entries are its own controls: the kinds, the definition
+  // modes and "Fin".
+  explicit HerramientaForjados(EditorHerramientas3D& editor);
 
   bool* interruptor(Interruptor i) override { return i == Interruptor::Forjado ? &activa_ : nullptr; }
+  // Its press, while it is on: a slab (pulsar).
+  std::optional<Pulsacion> pulsacion() const override {
+    return activa_ ? std::optional<Pulsacion>(Pulsacion::Forjado) : std::nullopt;
+  }
+  void pulsar(Pulsacion, const plataforma::PuntoEscena& p) override { pulsar(p); }
   // A floor that took its spaces from its model floor gets its automatic
   // slabs.
   void espaciosCopiados() override { ToolButton5Click(false); }
@@ -64,6 +70,9 @@ class HerramientaForjados : public HerramientaEditor3D {
   void forjadoIgualAlEspacio(const plataforma::PuntoEscena& p);
   void forjadoManualEn(const plataforma::PuntoEscena& p);
 
+  // The menu's definition modes.
+  Control& btnForjadoAutomatico_;
+  Control& btnForjadoManual_;
   bool activa_ = false;
   int tipoForjado_ = 0;
   bool forjadoManual_ = false;

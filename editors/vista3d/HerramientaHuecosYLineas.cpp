@@ -11,7 +11,6 @@
 #include "core/Formato.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/envelope/Muro.h"
 #include "model/envelope/MuroCubierta.h"
@@ -85,41 +84,62 @@ bool enSuPlano(Espacio& e) {
 
 }  // namespace
 
-HerramientaHuecosYLineas::HerramientaHuecosYLineas(Editor3D& editor) : HerramientaEditor3D(editor) {
-  editor_.ponHerramienta("ventana", [this](const PuntoEscena& p) { pulsarVentana(p); });
-  editor_.ponHerramienta("sombra", [this](const PuntoEscena& p) { pulsarSombra(p); });
-  editor_.ponHerramienta("inicioLinea2D", [this](const PuntoEscena& p) { iniciarLinea(p); });
-  editor_.ponHerramienta("inicioLinea3D", [this](const PuntoEscena& p) { iniciarLinea(p); });
-  editor_.ponHerramienta("finLinea2D", [this](const PuntoEscena& p) { terminarLinea2D(p); });
-  editor_.ponHerramienta("finLinea3D", [this](const PuntoEscena& p) { terminarLinea3D(p); });
-  editor_.ponHerramienta("dividir", [this](const PuntoEscena& p) { pulsarDividir(p); });
+HerramientaHuecosYLineas::HerramientaHuecosYLineas(EditorHerramientas3D& editor)
+    : HerramientaEditor3D(editor),
+      btnDefinirVentana_(editor.declararControl("btnDefinirVentana", "Definir Ventana")),
+      btnSeleccionarEspacio_(editor.declararControl("btnSeleccionarEspacio", "Seleccionar espacio")),
+      IgualAlMuro_(editor.declararControl("IgualAlMuro", "Igual al muro")) {
+  btnDefinirVentana_.abajo = true;
   editor_.ponOrden(OrdenMenu::MarcarPoliLinea, [this](int codigo) { MarcarPoliLinea(codigo); });
   editor_.ponOrden(OrdenMenu::EliminarPoliLinea, [this](int codigo) { EliminarPoliLinea(codigo); });
   editor_.ponOrden(OrdenMenu::TriangularCubierta, [this](int codigo) { TriangularCubierta(codigo); });
   editor_.ponOrden(OrdenMenu::MarcarLinea, [this](int codigo) { MarcarLinea(codigo); });
   editor_.ponOrden(OrdenMenu::EliminarLinea, [this](int codigo) { EliminarLinea(codigo); });
-  editor_.control("IgualAlMuro").habilitado = true;
+}
+
+std::optional<Pulsacion> HerramientaHuecosYLineas::pulsacion() const {
+  if (editor_.botones().btnLinea.abajo && lineaIniciada_) return Pulsacion::FinLinea2D;
+  if (lineaCumbre_ && lineaIniciada_) return Pulsacion::FinLinea3D;
+  if (linea_ && !lineaIniciada_) return Pulsacion::InicioLinea2D;
+  if (lineaCumbre_ && !lineaIniciada_) return Pulsacion::InicioLinea3D;
+  if (dividir_) return Pulsacion::Dividir;
+  if (ventana_) return Pulsacion::Ventana;
+  if (editor_.botones().btnSombra.abajo) return Pulsacion::Sombra;
+  return std::nullopt;
+}
+
+void HerramientaHuecosYLineas::pulsar(Pulsacion pulsacion, const PuntoEscena& p) {
+  switch (pulsacion) {
+    case Pulsacion::FinLinea2D: terminarLinea2D(p); break;
+    case Pulsacion::FinLinea3D: terminarLinea3D(p); break;
+    case Pulsacion::InicioLinea2D:
+    case Pulsacion::InicioLinea3D: iniciarLinea(p); break;
+    case Pulsacion::Dividir: pulsarDividir(p); break;
+    case Pulsacion::Ventana: pulsarVentana(p); break;
+    case Pulsacion::Sombra: pulsarSombra(p); break;
+    default: break;
+  }
 }
 
 // --- Tool buttons ----------------------------------------------------------------------------
 
-void HerramientaHuecosYLineas::ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa,
+void HerramientaHuecosYLineas::ponerHerramientaActiva(Interruptor interruptor, Control& boton, bool activa,
                                                       const char* texto) {
   *this->interruptor(interruptor) = activa;
-  editor_.control(boton).abajo = activa;
+  boton.abajo = activa;
   editor_.estado(activa ? texto : " ");
 }
 
-bool HerramientaHuecosYLineas::empezarLinea(const char* boton, Interruptor modoLinea) {
+bool HerramientaHuecosYLineas::empezarLinea(Control& boton, Interruptor modoLinea) {
   if (!confirmarCancelarLinea()) {
     // The button shows its tool again.
-    editor_.control(boton).abajo = *interruptor(modoLinea);
+    boton.abajo = *interruptor(modoLinea);
     editor_.cambiado();
     return false;
   }
   if (editor_.rechazarInicio(
-          {{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
-           {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
+          {{&editor_.botones().btnCrearEspacio, "Termine de crear el Espacio antes de crear una nueva Planta"},
+           {&editor_.botones().btnCrearPlanta, "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
     return false;
   editor_.pararOtras(*this);
   return true;
@@ -127,11 +147,11 @@ bool HerramientaHuecosYLineas::empezarLinea(const char* boton, Interruptor modoL
 
 void HerramientaHuecosYLineas::btnCrearVentanaClick() {
   if (!confirmarCancelarLinea()) return;
-  if (editor_.rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
-                              {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una Ventana"}}))
+  if (editor_.rechazarInicio({{&editor_.botones().btnCrearPlanta, "Termine de crear la Planta antes de crear una Ventana"},
+                              {&editor_.botones().btnCrearEspacio, "Termine de crear el Espacio antes de crear una Ventana"}}))
     return;
   editor_.pararOtras(*this);
-  editor_.control("btnBorrar").abajo = editor_.control("btnHacha").abajo = false;
+  editor_.botones().btnBorrar.abajo = editor_.botones().btnHacha.abajo = false;
   editor_.ponModo(Interruptor::BorrarVertices, false);
   dividir_ = false;
   const bool encender = !ventana_;
@@ -139,23 +159,23 @@ void HerramientaHuecosYLineas::btnCrearVentanaClick() {
     editor_.marcarCambios();
     editor_.apagarDibujo();
   }
-  ponerHerramientaActiva(Interruptor::Ventana, "btnCrearVentana", encender,
+  ponerHerramientaActiva(Interruptor::Ventana, editor_.botones().btnCrearVentana, encender,
                          "Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final");
   editor_.cambiado();
 }
 
 void HerramientaHuecosYLineas::mnuigualmuroClick() {
-  editor_.control("IgualAlMuro").abajo = !editor_.control("IgualAlMuro").abajo;
+  IgualAlMuro_.abajo = !IgualAlMuro_.abajo;
   editor_.cambiado();
 }
 
 void HerramientaHuecosYLineas::btnSombraClick() {
   if (!confirmarCancelarLinea()) return;
-  if (editor_.rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear Sombras"},
-                              {"btnCrearEspacio", "Termine de crear el Espacio antes de crear Sombras"}}))
+  if (editor_.rechazarInicio({{&editor_.botones().btnCrearPlanta, "Termine de crear la Planta antes de crear Sombras"},
+                              {&editor_.botones().btnCrearEspacio, "Termine de crear el Espacio antes de crear Sombras"}}))
     return;
   editor_.cursor(CursorVista::Normal);
-  editor_.control("btnHacha").abajo = false;
+  editor_.botones().btnHacha.abajo = false;
   dividir_ = false;
   const bool encender = !sombra_;
   // The singular tool goes off before this tool's prompt is shown, so that
@@ -164,14 +184,14 @@ void HerramientaHuecosYLineas::btnSombraClick() {
   if (encender) editor_.apartarOtras(*this);
   if (encender) editor_.marcarCambios();
   ponerHerramientaActiva(
-      Interruptor::Sombra, "btnSombra", encender,
+      Interruptor::Sombra, editor_.botones().btnSombra, encender,
       "Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y "
       "suéltelo en el segundo");
   if (encender) {
     editor_.apagarDibujo();
     editor_.levantarNavegacion();
-    for (const char* b : {"btnLineaCumbre", "btnLinea", "btnForjados", "btnCrearVentana"})
-      editor_.control(b).abajo = false;
+    for (Control* b : {&editor_.botones().btnLineaCumbre, &editor_.botones().btnLinea, &editor_.botones().btnForjados, &editor_.botones().btnCrearVentana})
+      (*b).abajo = false;
     for (Interruptor m :
          {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Forjado})
       editor_.ponModo(m, false);
@@ -180,24 +200,24 @@ void HerramientaHuecosYLineas::btnSombraClick() {
 }
 
 void HerramientaHuecosYLineas::btnLineaCumbreClick() {
-  if (!empezarLinea("btnLineaCumbre", Interruptor::LineaCumbre)) return;
+  if (!empezarLinea(editor_.botones().btnLineaCumbre, Interruptor::LineaCumbre)) return;
   editor_.apagarDibujo();
-  for (const char* b : {"btnLinea", "btnCrearVentana", "btnHacha"}) editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnLinea, &editor_.botones().btnCrearVentana, &editor_.botones().btnHacha}) (*b).abajo = false;
   for (Interruptor m : {Interruptor::Linea, Interruptor::Ventana, Interruptor::Dividir})
     editor_.ponModo(m, false);
   const bool encender = !lineaCumbre_;
   if (encender) editor_.marcarCambios();
   ponerHerramientaActiva(
-      Interruptor::LineaCumbre, "btnLineaCumbre", encender,
+      Interruptor::LineaCumbre, editor_.botones().btnLineaCumbre, encender,
       "Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego "
       "introduzca las cotas");
   editor_.cambiado();
 }
 
 void HerramientaHuecosYLineas::btnLineaClick() {
-  if (!empezarLinea("btnLinea", Interruptor::Linea)) return;
-  for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnHacha", "btnLineaCumbre"})
-    editor_.control(b).abajo = false;
+  if (!empezarLinea(editor_.botones().btnLinea, Interruptor::Linea)) return;
+  for (Control* b : {&editor_.botones().btnBorrar, &editor_.botones().btnInsertarVertice, &editor_.botones().btnPoliLinea, &editor_.botones().btnHacha, &editor_.botones().btnLineaCumbre})
+    (*b).abajo = false;
   for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::InsertarVertice, Interruptor::PoliLinea,
                         Interruptor::Dividir, Interruptor::LineaCumbre})
     editor_.ponModo(m, false);
@@ -206,39 +226,38 @@ void HerramientaHuecosYLineas::btnLineaClick() {
     editor_.marcarCambios();
     if (editor_.nombrePlantaActual().empty()) {
       error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
-      editor_.control("btnLinea").abajo = false;
+      editor_.botones().btnLinea.abajo = false;
       editor_.cambiado();
       return;
     }
     editor_.apagarDibujo();
   }
-  ponerHerramientaActiva(Interruptor::Linea, "btnLinea", encender,
+  ponerHerramientaActiva(Interruptor::Linea, editor_.botones().btnLinea, encender,
                          "Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea");
   editor_.cambiado();
 }
 
 void HerramientaHuecosYLineas::btnHachaClick() {
   if (editor_.rechazarInicio(
-          {{"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"},
-           {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"}}))
+          {{&editor_.botones().btnCrearPlanta, "Termine de crear la Planta antes de crear un nuevo Espacio"},
+           {&editor_.botones().btnCrearEspacio, "Termine de crear el Espacio antes de crear una nueva Planta"}}))
     return;
   editor_.pararOtras(*this);
-  for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio",
-                        "btnCrearCubiertas", "btnLinea", "btnForjados", "btnCrearVentana"})
-    editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnBorrar, &editor_.botones().btnInsertarVertice, &editor_.botones().btnPoliLinea, &editor_.botones().btnCrearEspacio, &editor_.botones().btnCrearCubiertas, &editor_.botones().btnLinea, &editor_.botones().btnForjados, &editor_.botones().btnCrearVentana})
+    (*b).abajo = false;
   for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::InsertarVertice, Interruptor::PoliLinea,
                         Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::Forjado,
                         Interruptor::Ventana})
     editor_.ponModo(m, false);
-  if (editor_.control("btnLineaCumbre").abajo) {
+  if (editor_.botones().btnLineaCumbre.abajo) {
     if (!confirmarCancelarLinea()) {
       // The 3D line is kept: its tool goes on, the divide tool stays off.
-      editor_.control("btnHacha").abajo = false;
+      editor_.botones().btnHacha.abajo = false;
       dividir_ = false;
       editor_.cambiado();
       return;
     }
-    editor_.control("btnLineaCumbre").abajo = false;
+    editor_.botones().btnLineaCumbre.abajo = false;
     lineaCumbre_ = false;
   }
   const bool encender = !dividir_;
@@ -246,14 +265,14 @@ void HerramientaHuecosYLineas::btnHachaClick() {
     editor_.marcarCambios();
     if (editor_.nombrePlantaActual().empty()) {
       error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
-      editor_.control("btnHacha").abajo = false;
+      editor_.botones().btnHacha.abajo = false;
       editor_.cambiado();
       return;
     }
     editor_.apagarDibujo();
   }
   ponerHerramientaActiva(
-      Interruptor::Dividir, "btnHacha", encender,
+      Interruptor::Dividir, editor_.botones().btnHacha, encender,
       "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea "
       "de división");
   editor_.cambiado();
@@ -263,17 +282,17 @@ void HerramientaHuecosYLineas::btnHachaClick() {
 
 void HerramientaHuecosYLineas::btnDefinirVentanaClick() {
   ventana_ = true;
-  editor_.marcarExclusivo("btnDefinirVentana", "btnSeleccionarEspacio");
+  editor_.marcarExclusivo(btnDefinirVentana_, btnSeleccionarEspacio_);
 }
 
 void HerramientaHuecosYLineas::btnSeleccionarEspacioClick() {
   ventana_ = false;
-  editor_.marcarExclusivo("btnSeleccionarEspacio", "btnDefinirVentana");
+  editor_.marcarExclusivo(btnSeleccionarEspacio_, btnDefinirVentana_);
 }
 
 void HerramientaHuecosYLineas::btnFin3Click() {
   ventana_ = false;
-  editor_.control("btnCrearVentana").abajo = false;
+  editor_.botones().btnCrearVentana.abajo = false;
   editor_.cambiado();
 }
 
@@ -357,7 +376,7 @@ bool HerramientaHuecosYLineas::soltarVentana(const PuntoEscena& p) {
     quitarLinea(ancla);
     return true;
   }
-  const bool igualAlMuro = editor_.control("IgualAlMuro").abajo;
+  const bool igualAlMuro = IgualAlMuro_.abajo;
   v->ponAtributoTexto("X", dosDecimales(igualAlMuro ? 0.01f : inicio));
   v->ponAtributoTexto("Anchura", dosDecimales(igualAlMuro ? base - 0.02f : ancho));
   v->ponAtributoTexto("Hueco", d->VTIPO);
@@ -431,16 +450,16 @@ void HerramientaHuecosYLineas::pulsarSombra(const PuntoEscena& p) {
 
 bool HerramientaHuecosYLineas::soltarSombra(const PuntoEscena& p) {
   editor_.estado(" ");
-  editor_.control("btnSombra").abajo = false;
+  editor_.botones().btnSombra.abajo = false;
   sombra_ = false;
   bdSombras* sombras = bdSombras::dameInstancia();
   const int n = sombras->dameNumeroHijos();
   auto* s = n > 0 ? dynamic_cast<Sombra*>(sombras->dameHijo(n - 1)) : nullptr;
   if (!s) return false;
-  if (!Defectos::dameInstancia()->nombresAutomaticos && editor_.entorno().pedirNombre) {
+  if (!Defectos::dameInstancia()->nombresAutomaticos) {
     std::string nombre;
     // A typed name another shade holds is refused with its box.
-    if (editor_.entorno().pedirNombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
+    if (editor_.pedirNombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
   }
   if (!s->extenderHasta(p.x, p.y)) {
     s->quitarDe3D();
@@ -457,7 +476,7 @@ bool HerramientaHuecosYLineas::soltarSombra(const PuntoEscena& p) {
 }
 
 void HerramientaHuecosYLineas::abandonarArrastre() {
-  if (editor_.control("btnSombra").abajo) {
+  if (editor_.botones().btnSombra.abajo) {
     // Released where it started: the shade is too short and goes.
     bdSombras* sombras = bdSombras::dameInstancia();
     const int n = sombras->dameNumeroHijos();
@@ -494,11 +513,11 @@ bool* HerramientaHuecosYLineas::interruptor(Interruptor i) {
 }
 
 bool HerramientaHuecosYLineas::arrastrando() const {
-  return editor_.control("btnSombra").abajo || ventana_;
+  return editor_.botones().btnSombra.abajo || ventana_;
 }
 
 bool HerramientaHuecosYLineas::soltarEn(const PuntoEscena& p) {
-  if (editor_.control("btnSombra").abajo) return soltarSombra(p);
+  if (editor_.botones().btnSombra.abajo) return soltarSombra(p);
   if (ventana_) return soltarVentana(p);
   return true;
 }
@@ -555,7 +574,7 @@ void HerramientaHuecosYLineas::terminarLinea3D(const PuntoEscena& p) {
   l->fin = {x, y, z};
   ajustarExtremosLinea(*l);
   float z0 = l->inicio.z, z1 = l->fin.z;
-  if (editor_.entorno().pedirCotas && editor_.entorno().pedirCotas(z0, z1)) {
+  if (editor_.pedirCotas(z0, z1)) {
     l->inicio.z = z0;
     l->fin.z = z1;
   }
@@ -779,22 +798,22 @@ void HerramientaHuecosYLineas::EliminarLinea(int codigo) {
 }
 
 bool HerramientaHuecosYLineas::nuevoElemento() {
-  if (!editor_.control("btnHacha").abajo) return false;
+  if (!editor_.botones().btnHacha.abajo) return false;
   // The dividing polyline ends where it is and divides its space.
   cerrarPoliLineaAbierta();
   return true;
 }
 
 bool HerramientaHuecosYLineas::fin() {
-  if (editor_.control("btnHacha").abajo) {
-    editor_.control("btnHacha").abajo = false;
+  if (editor_.botones().btnHacha.abajo) {
+    editor_.botones().btnHacha.abajo = false;
     dividir_ = false;
     cerrarPoliLineaAbierta();
   }
-  if (editor_.control("btnLinea").abajo || editor_.control("btnLineaCumbre").abajo) {
+  if (editor_.botones().btnLinea.abajo || editor_.botones().btnLineaCumbre.abajo) {
     if (!confirmarCancelarLinea()) return false;
     linea_ = lineaCumbre_ = false;
-    editor_.control("btnLinea").abajo = editor_.control("btnLineaCumbre").abajo = false;
+    editor_.botones().btnLinea.abajo = editor_.botones().btnLineaCumbre.abajo = false;
   }
   return true;
 }

@@ -12,11 +12,16 @@ class PoliLinea;
 
 class HerramientaHuecosYLineas : public HerramientaEditor3D {
  public:
-  // The editor's rows "ventana", "sombra", the line rows and "dividir", the
-  // menu commands of lines, polylines and roofs.
-  explicit HerramientaHuecosYLineas(Editor3D& editor);
+  // The menu commands of lines, polylines and roofs; the window menu's
+  // modes and "Igual al muro" are its own controls.
+  explicit HerramientaHuecosYLineas(EditorHerramientas3D& editor);
 
   bool* interruptor(Interruptor i) override;
+  // Its presses, the first that holds: a 2D line's second end, a 3D line's,
+  // a 2D line's first end, a 3D line's, the dividing polyline's next
+  // vertex, a window begun, a far shade begun.
+  std::optional<Pulsacion> pulsacion() const override;
+  void pulsar(Pulsacion pulsacion, const plataforma::PuntoEscena& p) override;
   // Another tool starts: a half-drawn line is given up after the question
   // (confirmarCancelarLinea).
   bool cederPaso() override { return confirmarCancelarLinea(); }
@@ -84,10 +89,10 @@ class HerramientaHuecosYLineas : public HerramientaEditor3D {
 
  private:
   // A tool's switch and button on with its prompt, or off with a blank one.
-  void ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa, const char* texto);
+  void ponerHerramientaActiva(Interruptor interruptor, Control& boton, bool activa, const char* texto);
   // The line tools' start: the cancel question and the refusals; false
   // when the tool may not change.
-  bool empezarLinea(const char* boton, Interruptor interruptor);
+  bool empezarLinea(Control& boton, Interruptor interruptor);
   // A line's end snapped onto what is drawn (editor3d::ajustarAVertice).
   bool ajustarExtremo(float& x, float& y) const;
   bool soltarVentana(const plataforma::PuntoEscena& p);
@@ -96,6 +101,10 @@ class HerramientaHuecosYLineas : public HerramientaEditor3D {
   // false without a current floor.
   bool dividirConPoliLinea(PoliLinea& poliLinea);
 
+  // The window menu's modes and "Igual al muro".
+  Control& btnDefinirVentana_;
+  Control& btnSeleccionarEspacio_;
+  Control& IgualAlMuro_;
   bool ventana_ = false;
   bool sombra_ = false;
   bool linea_ = false;

@@ -10,7 +10,6 @@
 #include "core/Version.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
@@ -70,13 +69,32 @@ bool horizontal(Muro& m) {
 
 }  // namespace
 
-HerramientaSingulares::HerramientaSingulares(Editor3D& editor) : HerramientaEditor3D(editor) {
-  for (const TipoElemento& t : kTiposElemento) editor_.declararControl(t.entrada, t.texto);
-  editor_.control("Cubierta2").abajo = true;
-  editor_.control("CerramientoInterior2").habilitado = false;
-  editor_.control("CerramientoInterior2").visible = false;
+namespace {
+
+Control& declarar(EditorHerramientas3D& editor, std::size_t tipo) {
+  return editor.declararControl(kTiposElemento[tipo].entrada, kTiposElemento[tipo].texto);
+}
+
+}  // namespace
+
+HerramientaSingulares::HerramientaSingulares(EditorHerramientas3D& editor)
+    : HerramientaEditor3D(editor),
+      Cubierta2_(declarar(editor, 0)),
+      CerramientoInterior2_(declarar(editor, 1)),
+      CerramientoExterior2_(declarar(editor, 2)),
+      CerramientoContactoconTerreno2_(declarar(editor, 3)),
+      MuroTrombe2_(declarar(editor, 4)),
+      Medianera2_(declarar(editor, 5)),
+      ElementodeSombra1_(declarar(editor, 6)) {
+  Cubierta2_.abajo = true;
+  CerramientoInterior2_.habilitado = false;
+  CerramientoInterior2_.visible = false;
   tipoPorDefecto_ = "Cubierta2";
-  editor_.ponHerramienta("cubierta", [this](const plataforma::PuntoEscena& p) { pulsar(p); });
+}
+
+std::array<Control*, 7> HerramientaSingulares::tipos() {
+  return {&Cubierta2_,  &CerramientoInterior2_, &CerramientoExterior2_, &CerramientoContactoconTerreno2_,
+          &MuroTrombe2_, &Medianera2_,          &ElementodeSombra1_};
 }
 
 Muro* HerramientaSingulares::muroEnCurso() const {
@@ -84,13 +102,13 @@ Muro* HerramientaSingulares::muroEnCurso() const {
 }
 
 bool HerramientaSingulares::cerrar() {
-  if (!editor_.control("btnCrearCubiertas").abajo) return false;
+  if (!editor_.botones().btnCrearCubiertas.abajo) return false;
   terminarElementoEnCurso();
   enCurso().empezar();
   if (Planta* p = editor_.plantaActualModelo())
     for (Espacio* e : editor3d::hijosDe<Espacio>(p)) e->borrarVertices3D();
   if (escena()) escena()->renderizar();
-  editor_.control("btnCrearCubiertas").abajo = false;
+  editor_.botones().btnCrearCubiertas.abajo = false;
   activa_ = false;
   return true;
 }
@@ -100,7 +118,7 @@ void HerramientaSingulares::apartar() {
 }
 
 bool HerramientaSingulares::nuevoElemento() {
-  if (!editor_.control("btnCrearCubiertas").abajo) return false;
+  if (!editor_.botones().btnCrearCubiertas.abajo) return false;
   // The element ends; the tool stays on for the next.
   siguienteElemento();
   return true;
@@ -118,7 +136,8 @@ void HerramientaSingulares::siguienteElemento() {
 }
 
 void HerramientaSingulares::Cubierta2Click(const std::string& entrada) {
-  for (const TipoElemento& t : kTiposElemento) editor_.control(t.entrada).abajo = entrada == t.entrada;
+  const std::array<Control*, 7> entradas = tipos();
+  for (std::size_t i = 0; i < entradas.size(); ++i) entradas[i]->abajo = entrada == kTiposElemento[i].entrada;
   tipoPorDefecto_ = entrada;
   for (const TipoElemento& t : kTiposElemento)
     if (entrada == t.entrada) editor_.estado(t.estado);
@@ -129,20 +148,20 @@ void HerramientaSingulares::btnCrearCubiertasClick(bool conEmisor) {
   (void)conEmisor;
   if (!editor_.cederPaso(*this)) return;
   const bool chileno = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
-  if (editor_.control("btnCrearPlanta").abajo) {
+  if (editor_.botones().btnCrearPlanta.abajo) {
     plataforma::mostrarMensaje(chileno ? "Termine de crear el Piso antes de crear una Cubierta"
                                        : "Termine de crear la Planta antes de crear una Cubierta",
                                "Información", Icono::Informacion);
     return;
   }
-  if (editor_.control("btnCrearEspacio").abajo) {
+  if (editor_.botones().btnCrearEspacio.abajo) {
     plataforma::mostrarMensaje("Termine de crear el Espacio antes de crear una Cubierta", "Información",
                                Icono::Informacion);
     return;
   }
   editor_.apagarDibujo();
-  for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha"})
-    editor_.control(b).abajo = false;
+  for (Control* b : {&editor_.botones().btnLineaCumbre, &editor_.botones().btnLinea, &editor_.botones().btnCrearVentana, &editor_.botones().btnHacha})
+    (*b).abajo = false;
   for (Interruptor m :
        {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Dividir})
     editor_.ponModo(m, false);
@@ -155,7 +174,7 @@ void HerramientaSingulares::btnCrearCubiertasClick(bool conEmisor) {
       plataforma::mostrarMensaje(chileno ? "No hay piso seleccionado" : "No hay planta seleccionada", "Error",
                                  Icono::Error);
       activa_ = false;
-      editor_.control("btnCrearCubiertas").abajo = false;
+      editor_.botones().btnCrearCubiertas.abajo = false;
       editor_.cambiado();
       return;
     }
@@ -168,13 +187,13 @@ void HerramientaSingulares::btnCrearCubiertasClick(bool conEmisor) {
     enCurso().numPuntos = 0;
     enCurso().puntos.clear();
     activa_ = true;
-    editor_.control("btnCrearCubiertas").abajo = true;
+    editor_.botones().btnCrearCubiertas.abajo = true;
     enCurso().primerPunto = true;
     enCurso().espacioAsignado = false;
   } else {
     // Switched off, the element being drawn stays as it is.
     activa_ = false;
-    editor_.control("btnCrearCubiertas").abajo = false;
+    editor_.botones().btnCrearCubiertas.abajo = false;
     editor_.estado(" ");
     if (Planta* planta = editor_.plantaActualModelo())
       for (Espacio* e : editor3d::hijosDe<Espacio>(planta)) e->borrarVertices3D();
@@ -213,7 +232,7 @@ void HerramientaSingulares::pulsar(const plataforma::PuntoEscena& p) {
   for (Espacio* e : editor3d::hijosDe<Espacio>(planta)) todos.push_back(e->dameNombre());
   if (escena()) escena()->renderizar();
 
-  const bool sombra = editor_.control("ElementodeSombra1").abajo;
+  const bool sombra = ElementodeSombra1_.abajo;
   if (enCurso().primerPunto && nuevo) {
     if (compartido.size() == 1) {
       enCurso().nombreEspacioAsignado = compartido[0];
@@ -287,7 +306,7 @@ void HerramientaSingulares::terminarElementoEnCurso() {
   Muro* muro = muroEnCurso();
   muroEnCurso_ = 0;
   if (!muro) {
-    if (editor_.control("ElementodeSombra1").abajo) terminarElementoSombra(nullptr);
+    if (ElementodeSombra1_.abajo) terminarElementoSombra(nullptr);
     return;
   }
   auto* espacio = dynamic_cast<Espacio*>(muro->damePadre());
@@ -298,20 +317,20 @@ void HerramientaSingulares::terminarElementoEnCurso() {
     if (espacio) espacio->eliminarHijo(muro);
     return;
   }
-  if (Defectos::dameInstancia()->Triangular && editor_.control("Cubierta2").abajo)
+  if (Defectos::dameInstancia()->Triangular && Cubierta2_.abajo)
     if (auto* cubierta = dynamic_cast<MuroCubierta*>(muro)) cubierta->triangular();
   muro->calcularPoligonoPropio();
   muro->calcularDimensiones();
   muro->calcularGeometria();
-  if (editor_.control("CerramientoExterior2").abajo)
+  if (CerramientoExterior2_.abajo)
     convertirEnCerramientoExterior(*muro);
-  else if (editor_.control("Medianera2").abajo)
+  else if (Medianera2_.abajo)
     convertirEnMedianera(*muro);
-  else if (editor_.control("MuroTrombe2").abajo)
+  else if (MuroTrombe2_.abajo)
     convertirEnMuroTrombe(*muro);
-  else if (editor_.control("CerramientoContactoconTerreno2").abajo)
+  else if (CerramientoContactoconTerreno2_.abajo)
     convertirEnContactoTerreno(*muro);
-  else if (editor_.control("ElementodeSombra1").abajo)
+  else if (ElementodeSombra1_.abajo)
     terminarElementoSombra(muro);
   if (escena()) escena()->renderizar();
 }

@@ -4,6 +4,7 @@
 // auxiliary lines, owned by a space, finished as roofs or as the kind chosen
 // in "Tipo de Elemento" (exterior wall, ground contact, Trombe wall, party
 // wall), or made into building shades.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@ class Muro;
 
 class HerramientaSingulares : public HerramientaEditor3D {
  public:
-  // The entries of "Tipo de Elemento" (a roof ticked), the editor's row
-  // "cubierta".
-  explicit HerramientaSingulares(Editor3D& editor);
+  // The entries of "Tipo de Elemento" (a roof ticked), its own controls.
+  explicit HerramientaSingulares(EditorHerramientas3D& editor);
 
   bool* interruptor(Interruptor i) override { return i == Interruptor::Cubierta ? &activa_ : nullptr; }
+  // Its press, while it is on: the next vertex (pulsar).
+  std::optional<Pulsacion> pulsacion() const override {
+    return activa_ ? std::optional<Pulsacion>(Pulsacion::Cubierta) : std::nullopt;
+  }
+  void pulsar(Pulsacion, const plataforma::PuntoEscena& p) override { pulsar(p); }
   // Another tool starts: the element finished and the tool off (cerrar);
   // beside the far shades, the tool off and the element left as it is.
   void parar() override { cerrar(); }
@@ -64,7 +69,17 @@ class HerramientaSingulares : public HerramientaEditor3D {
 
  private:
   Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
+  // The entries of "Tipo de Elemento", in the menu's order.
+  std::array<Control*, 7> tipos();
 
+  // The entries of "Tipo de Elemento".
+  Control& Cubierta2_;
+  Control& CerramientoInterior2_;
+  Control& CerramientoExterior2_;
+  Control& CerramientoContactoconTerreno2_;
+  Control& MuroTrombe2_;
+  Control& Medianera2_;
+  Control& ElementodeSombra1_;
   bool activa_ = false;
   int muroEnCurso_ = 0;
   // The vertices of the spaces sharing the first point.

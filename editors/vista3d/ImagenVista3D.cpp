@@ -10,7 +10,7 @@
 #include <vtkWindowToImageFilter.h>
 
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaEditor3D.h"
 #include "platform/Dialogos.h"
 
 namespace {

@@ -4,13 +4,13 @@
 // else a JPEG of quality 100.
 #include <string>
 
-class Editor3D;
+class EditorHerramientas3D;
 class Vedificio;
 
 class ImagenVista3D {
  public:
   // The editor's scene is the one pictured (none: nothing is written).
-  explicit ImagenVista3D(Editor3D& editor) : editor_(editor) {}
+  explicit ImagenVista3D(EditorHerramientas3D& editor) : editor_(editor) {}
   ImagenVista3D(const ImagenVista3D&) = delete;
   ImagenVista3D& operator=(const ImagenVista3D&) = delete;
 
@@ -23,5 +23,5 @@ class ImagenVista3D {
   static bool guardar(Vedificio& escena, const std::string& ruta);
 
  private:
-  Editor3D& editor_;
+  EditorHerramientas3D& editor_;
 };

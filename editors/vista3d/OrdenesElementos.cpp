@@ -17,7 +17,7 @@
 #include "editors/EdicionElementos.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaEditor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
@@ -158,7 +158,7 @@ void OrdenesElementos::EliminarElemento(int codigo) {
 }
 
 bool OrdenesElementos::eliminarPlanta(Planta& planta) {
-  if (editor_.entorno().procesarEventos) editor_.entorno().procesarEventos();
+  editor_.procesarEventos();
   if (!edicion::mostrar(edicion::eliminarPlanta(planta))) return false;
   // The list's first floor is current by name; its outline is the one
   // worked on (none is left of the deleted floor).
@@ -184,8 +184,7 @@ void OrdenesElementos::eliminarEspacio(Espacio& espacio) {
 void OrdenesElementos::eliminarMuro(Muro& muro) {
   const int tipo = muro.dameTipo();
   // A roof also leaves the roof elements view.
-  if ((tipo == 8 || tipo == 40) && editor_.entorno().quitarDeCubiertas)
-    editor_.entorno().quitarDeCubiertas(muro.dameCodigoUnico());
+  if (tipo == 8 || tipo == 40) editor_.quitarDeCubiertas(muro.dameCodigoUnico());
   if (auto* espacio = dynamic_cast<Espacio*>(muro.damePadre())) {
     espacio->quitarMuro(&muro);
   } else if (auto* padre = dynamic_cast<Contenedor*>(muro.damePadre())) {
@@ -398,17 +397,17 @@ void OrdenesElementos::eliminarPlantaActual() {
 }
 
 void OrdenesElementos::btnUnirEspaciosClick() {
-  editor_.control("btnHacha").abajo = false;
+  editor_.botones().btnHacha.abajo = false;
   editor_.ponModo(Interruptor::Dividir, false);
-  editor_.control("btnUnirEspacios").abajo = false;
-  if (editor_.control("btnCrearPlanta").abajo) {
+  editor_.botones().btnUnirEspacios.abajo = false;
+  if (editor_.botones().btnCrearPlanta.abajo) {
     plataforma::mostrarMensaje("Termine de crear la Planta antes de crear un nuevo Espacio", "Información",
                                Icono::Informacion);
-  } else if (editor_.control("btnCrearEspacio").abajo) {
+  } else if (editor_.botones().btnCrearEspacio.abajo) {
     plataforma::mostrarMensaje("Termine de crear el Espacio antes de crear una nueva Planta", "Información",
                                Icono::Informacion);
   } else {
-    dialogosEditor().unirEspacios(editor_.entorno().ventana ? editor_.entorno().ventana() : nullptr);
+    dialogosEditor().unirEspacios(editor_.ventana());
   }
   editor_.cambiado();
 }

@@ -8,7 +8,7 @@
 // list, the scene, what the window gave).
 #include <string>
 
-class Editor3D;
+class EditorHerramientas3D;
 class Espacio;
 class Muro;
 class ObjetoBase;
@@ -16,7 +16,7 @@ class Planta;
 
 class OrdenesElementos {
  public:
-  explicit OrdenesElementos(Editor3D& editor) : editor_(editor) {}
+  explicit OrdenesElementos(EditorHerramientas3D& editor) : editor_(editor) {}
   OrdenesElementos(const OrdenesElementos&) = delete;
   OrdenesElementos& operator=(const OrdenesElementos&) = delete;
 
@@ -61,5 +61,5 @@ class OrdenesElementos {
   void eliminarMuro(Muro& muro);
   void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
 
-  Editor3D& editor_;
+  EditorHerramientas3D& editor_;
 };

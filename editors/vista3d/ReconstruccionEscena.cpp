@@ -1,12 +1,13 @@
 #include "editors/vista3d/ReconstruccionEscena.h"
 
 #include <optional>
+#include <vector>
 
 #include "core/Directorios.h"
 #include "core/Version.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaEditor3D.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 #include "model/envelope/Muro.h"
@@ -21,25 +22,27 @@ using editor3d::porNombre;
 // The creation tools the rebuilds raise: button, whether it follows the
 // variant's enabling (else it ends disabled), the switch it clears.
 struct BotonHerramienta {
-  const char* boton;
+  Control& boton;
   bool sigueVariante;
   std::optional<Interruptor> modo;
 };
-const BotonHerramienta kHerramientas[] = {
-    {"btnCrearPlanta", true, Interruptor::Planta},
-    {"btnCrearEspacio", true, Interruptor::Espacio},
-    {"btnCrearMuros", true, std::nullopt},
-    {"btnCrearVentana", true, Interruptor::Ventana},
-    {"btnCrearCubiertas", true, Interruptor::Cubierta},
-    {"btnForjados", true, Interruptor::Forjado},
-    {"btnForjadosA", true, std::nullopt},
-    {"btnLinea", true, Interruptor::Linea},
-    {"btnLineaCumbre", true, Interruptor::LineaCumbre},
-    {"btnUnirEspacios", true, std::nullopt},
-    {"btnBorrar", false, Interruptor::BorrarVertices},
-    {"btnPoliLinea", false, Interruptor::PoliLinea},
-    {"btnInsertarVertice", false, Interruptor::InsertarVertice},
-};
+std::vector<BotonHerramienta> herramientas(BotonesHerramientas& b) {
+  return {
+      {b.btnCrearPlanta, true, Interruptor::Planta},
+      {b.btnCrearEspacio, true, Interruptor::Espacio},
+      {b.btnCrearMuros, true, std::nullopt},
+      {b.btnCrearVentana, true, Interruptor::Ventana},
+      {b.btnCrearCubiertas, true, Interruptor::Cubierta},
+      {b.btnForjados, true, Interruptor::Forjado},
+      {b.btnForjadosA, true, std::nullopt},
+      {b.btnLinea, true, Interruptor::Linea},
+      {b.btnLineaCumbre, true, Interruptor::LineaCumbre},
+      {b.btnUnirEspacios, true, std::nullopt},
+      {b.btnBorrar, false, Interruptor::BorrarVertices},
+      {b.btnPoliLinea, false, Interruptor::PoliLinea},
+      {b.btnInsertarVertice, false, Interruptor::InsertarVertice},
+  };
+}
 
 }  // namespace
 
@@ -47,8 +50,8 @@ void ReconstruccionEscena::redibujar(bool conLineas) {
   Vedificio* escena = editor_.edificio3D();
   editor_.cursor(CursorVista::Normal);
   if (escena) escena->quitarParticiones();
-  for (const BotonHerramienta& h : kHerramientas) {
-    Control& b = editor_.control(h.boton);
+  for (const BotonHerramienta& h : herramientas(editor_.botones())) {
+    Control& b = h.boton;
     b.abajo = false;
     b.habilitado = h.sigueVariante && conLineas;
     if (h.modo) editor_.ponModo(*h.modo, false);

@@ -3,11 +3,11 @@
 // drawn again in the model's order (with or without the auxiliary lines),
 // the current floor drawn again, and the engine's generated partitions
 // drawn once in the view's life (a rebuild takes them away).
-class Editor3D;
+class EditorHerramientas3D;
 
 class ReconstruccionEscena {
  public:
-  explicit ReconstruccionEscena(Editor3D& editor) : editor_(editor) {}
+  explicit ReconstruccionEscena(EditorHerramientas3D& editor) : editor_(editor) {}
   ReconstruccionEscena(const ReconstruccionEscena&) = delete;
   ReconstruccionEscena& operator=(const ReconstruccionEscena&) = delete;
 
@@ -26,6 +26,6 @@ class ReconstruccionEscena {
  private:
   void redibujar(bool conLineas);
 
-  Editor3D& editor_;
+  EditorHerramientas3D& editor_;
   bool particionesCargadas_ = false;
 };

@@ -1,10 +1,10 @@
 #include "editors/vista3d/SolEditor3D.h"
 
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaEditor3D.h"
 #include "editors/vista3d/SombrasSol.h"
 
-SolEditor3D::SolEditor3D(Editor3D& editor) : editor_(editor) {}
+SolEditor3D::SolEditor3D(EditorHerramientas3D& editor) : editor_(editor) {}
 
 SolEditor3D::~SolEditor3D() = default;
 

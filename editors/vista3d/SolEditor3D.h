@@ -5,12 +5,12 @@
 // or ended, the right press that picks a sphere of the mesh.
 #include <memory>
 
-class Editor3D;
+class EditorHerramientas3D;
 class SolEnVista;
 
 class SolEditor3D {
  public:
-  explicit SolEditor3D(Editor3D& editor);
+  explicit SolEditor3D(EditorHerramientas3D& editor);
   ~SolEditor3D();
   SolEditor3D(const SolEditor3D&) = delete;
   SolEditor3D& operator=(const SolEditor3D&) = delete;
@@ -27,6 +27,6 @@ class SolEditor3D {
   void pulsarDerecho(int x, int y);
 
  private:
-  Editor3D& editor_;
+  EditorHerramientas3D& editor_;
   std::unique_ptr<SolEnVista> sol_;
 };

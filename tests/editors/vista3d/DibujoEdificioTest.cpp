@@ -124,7 +124,7 @@ TEST_F(DibujoEdificioTest, UnaPlantaDibujadaQuedaConTresVerticesYSeDescartaConDo
   EXPECT_EQ(nueva.rfind("P", 0), 0u);
   EXPECT_TRUE(e.modo(Interruptor::Planta));
   EXPECT_TRUE(e.control("btnPoliLinea").abajo);
-  EXPECT_EQ(e.filaActiva(), "poliLinea");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::PoliLinea);
   for (auto [x, y] : Contorno{{20, 0}, {25, 0}, {25, 4}}) pulsar(x, y);
   ASSERT_NE(e.poligonoActual(), nullptr);
   EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), 3);
@@ -257,7 +257,7 @@ TEST_F(DibujoEdificioTest, VerticesAnadidosInsertadosYBorrados) {
   // Insertion: a first click away from every vertex keeps picking; then the
   // vertex after vertex 0 goes in exactly where the second click is.
   e.dibujo().btnInsertarVerticeClick();
-  EXPECT_EQ(e.filaActiva(), "insertarVertice");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::InsertarVertice);
   pulsar(5, 3);
   EXPECT_TRUE(e.dibujo().insertarVerticePrimerPaso());
   pulsar(0.2f, 0.1f);
@@ -275,7 +275,7 @@ TEST_F(DibujoEdificioTest, VerticesAnadidosInsertadosYBorrados) {
 
   // Deletion of the vertex under the point (the floor has no spaces).
   e.dibujo().btnBorrarClick();
-  EXPECT_EQ(e.filaActiva(), "borrarVertices");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::BorrarVertices);
   avisos.responder(plataforma::Respuesta::Si);
   pulsar(5, 0.3f);
   EXPECT_EQ(pol->dameNumeroVertices(), 4);
@@ -547,7 +547,7 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   EXPECT_EQ(numeroPlantas(), 0);
   EXPECT_EQ(e.nombrePlantaActual(), "");
   for (const char* b : {"btnCrearPlanta", "btnPoliLinea", "btnCrearEspacio"}) EXPECT_FALSE(e.control(b).abajo) << b;
-  EXPECT_EQ(e.filaActiva(), "");
+  EXPECT_EQ(e.pulsacionActiva(), std::nullopt);
 
   // "Nuevo Elemento" on a finished outline keeps the floor and starts the next.
   pruebas::ArbolMostrado arbol(e);

@@ -154,15 +154,6 @@ TEST_F(Editor3DTest, CadaInterruptorEsDeUnaSolaHerramienta) {
   }
 }
 
-// Every row of the press's dispatch but the plan work's (the window's) has
-// its tool once the editor is made; a row by a name that is none is a fault.
-TEST_F(Editor3DTest, CadaFilaDelDespachoTieneSuHerramienta) {
-  Editor3D e(nullptr, nullptr, &edicion);
-  for (const std::string& f : Editor3D::filasDespacho()) EXPECT_EQ(e.tieneHerramienta(f), f != "planos") << f;
-  EXPECT_THROW(e.ponHerramienta("poliLineas", [](const PuntoEscena&) {}), std::logic_error);
-  EXPECT_FALSE(e.tieneHerramienta("poliLineas"));
-}
-
 // Every control is made up front, by the editor or by the tool that owns it
 // (the singular closures' kinds with their tool, before any use): a
 // misspelt name is a fault and makes nothing, as is a tool making a name

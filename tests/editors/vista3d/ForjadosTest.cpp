@@ -165,7 +165,7 @@ TEST_F(ForjadosTest, CadaTipoIgualAlEspacio) {
     Editor3D& e = crear(c.planta);
     e.forjados().btnForjadosClick();
     ASSERT_TRUE(e.modo(Interruptor::Forjado));
-    EXPECT_EQ(e.filaActiva(), "forjado");
+    EXPECT_EQ(e.pulsacionActiva(), Pulsacion::Forjado);
     e.forjados().elegirTipoForjado(c.tipo);
     avisos.olvidar();
     // A point of S1 (on P1) or of S3 (on P2), over S1.

@@ -127,7 +127,7 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   Editor3D& e = crear();
   e.huecosYLineas().btnCrearVentanaClick();
   ASSERT_TRUE(e.modo(Interruptor::Ventana));
-  EXPECT_EQ(e.filaActiva(), "ventana");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::Ventana);
   // Dragged from 3.0 back to 1.234 m along the south wall: it starts at
   // the end nearer the wall's first vertex, with two decimals.
   arrastrar(e, {3.0f, 0, 3}, {1.234f, 0, 3});
@@ -291,7 +291,7 @@ TEST_F(HuecosYLineasTest, SombrasLejanasPorElRumboDelArrastre) {
   for (const Caso& c : casos) {
     e.huecosYLineas().btnSombraClick();
     ASSERT_TRUE(e.control("btnSombra").abajo);
-    EXPECT_EQ(e.filaActiva(), "sombra");
+    EXPECT_EQ(e.pulsacionActiva(), Pulsacion::Sombra);
     arrastrar(e, {20, 20, 0}, {20 + c.x, 20 + c.y, 0});
     EXPECT_FALSE(e.control("btnSombra").abajo) << "one shade per press";
     auto* s = dynamic_cast<Sombra*>(sombras->dameHijo(sombras->dameNumeroHijos() - 1));
@@ -329,7 +329,7 @@ TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
   bdLineas* lineas = bdLineas::dameInstancia();
   clic(e, {2, 2, 3});
   EXPECT_TRUE(e.modo(Interruptor::LineaIniciada));
-  EXPECT_EQ(e.filaActiva(), "finLinea2D");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::FinLinea2D);
   clic(e, {8, 2, 3});
   EXPECT_FALSE(e.modo(Interruptor::LineaIniciada));
   ASSERT_EQ(lineas->dameNumeroHijos(), 1);
@@ -352,7 +352,7 @@ TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
   clic(e, {2.1f, 4.5f, 3});
   EXPECT_EQ(lineas->dameNumeroHijos(), 4);
   EXPECT_FALSE(e.modo(Interruptor::LineaIniciada));
-  EXPECT_EQ(e.filaActiva(), "inicioLinea2D");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::InicioLinea2D);
 }
 
 TEST_F(HuecosYLineasTest, Lineas3DConSusCotasSinPartirse) {
@@ -405,7 +405,7 @@ TEST_F(HuecosYLineasTest, LaPreguntaDeCancelarUnaLineaAMedias) {
   EXPECT_TRUE(e.modo(Interruptor::LineaCumbre));
   EXPECT_TRUE(e.control("btnLineaCumbre").abajo);
   EXPECT_FALSE(e.modo(Interruptor::Dividir));
-  EXPECT_EQ(e.filaActiva(), "finLinea3D");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::FinLinea3D);
 }
 
 TEST_F(HuecosYLineasTest, LaPoliLineaDivideElEspacioQueCruza) {
@@ -413,7 +413,7 @@ TEST_F(HuecosYLineasTest, LaPoliLineaDivideElEspacioQueCruza) {
   Editor3D& e = crear();
   e.huecosYLineas().btnHachaClick();
   ASSERT_TRUE(e.modo(Interruptor::Dividir));
-  EXPECT_EQ(e.filaActiva(), "dividir");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::Dividir);
   // From S2's south edge to its north edge.
   clic(e, {7, 0, 3});
   clic(e, {7, 6, 3});
@@ -456,7 +456,7 @@ TEST_F(HuecosYLineasTest, NuevoElementoYFinCierranLaPoliLineaAbierta) {
     EXPECT_EQ(hijos<Espacio>(p).size(), 2u);
     EXPECT_EQ(e.modo(Interruptor::Dividir), !fin);
     EXPECT_EQ(e.control("btnHacha").abajo, !fin);
-    EXPECT_EQ(e.filaActiva(), fin ? "" : "dividir");
+    EXPECT_EQ(e.pulsacionActiva(), fin ? std::nullopt : std::optional(Pulsacion::Dividir));
   }
 }
 

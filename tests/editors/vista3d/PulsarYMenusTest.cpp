@@ -1,8 +1,9 @@
 // The 3D editor's press (menus of the tools, navigation, the dispatch to
-// the one tool whose switch holds, typed points, the echo, the vertex
+// the tool whose press comes first, typed points, the echo, the vertex
 // warnings) and its element menus as values, by kind, edition and
 // language, on the real scene of a small building (nothing drawn).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <vtkRenderer.h>
 
 #include "core/Idioma.h"
+#include "core/Poligono.h"
 #include "core/Version.h"
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Seleccion3D.h"
@@ -51,11 +53,6 @@ class PulsarYMenusTest : public pruebas::EscenaPrueba {
       return true;
     };
     editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos, entorno);
-    for (const std::string& f : Editor3D::filasDespacho())
-      editor->ponHerramienta(f, [this, f](const PuntoEscena& p) {
-        herramientas.push_back(f);
-        puntos.push_back(p);
-      });
     return *editor;
   }
   const poligono& registro(ObjetoBase* o) { return *escena3D.buscarPoligono(codigo(o)); }
@@ -69,38 +66,46 @@ class PulsarYMenusTest : public pruebas::EscenaPrueba {
   std::function<const EntradaMenu*(const std::vector<EntradaMenu>&)> elegir;
   bool planosActivos = false;
   std::vector<std::string> herramientas;
-  std::vector<PuntoEscena> puntos;
 };
 
 // --- The press -------------------------------------------------------------------------------
 
+// Each kind of press is some tool's, alone; with two tools on, a press
+// goes to the one whose press comes first.
 TEST_F(PulsarYMenusTest, ConDosInterruptoresActuaElPrimeroDeLaTabla) {
   Editor3D& e = crear();
   seleccion.ponPunto(5, 6, {1.5f, 2.5f, 0});
   struct Caso {
     std::vector<Interruptor> modos;
     std::vector<const char*> botones;
-    const char* fila;
+    std::optional<Pulsacion> pulsacion;
   };
   const Caso casos[] = {
-      {{Interruptor::PoliLinea, Interruptor::Ventana}, {}, "poliLinea"},
-      {{Interruptor::Forjado, Interruptor::Dividir}, {}, "dividir"},
-      {{Interruptor::Cubierta}, {"btnSombra"}, "sombra"},
-      {{Interruptor::BorrarVertices, Interruptor::Forjado}, {}, "forjado"},
-      {{Interruptor::Linea, Interruptor::LineaIniciada}, {"btnLinea"}, "finLinea2D"},
-      {{Interruptor::LineaCumbre}, {}, "inicioLinea3D"},
-      {{Interruptor::LineaCumbre, Interruptor::LineaIniciada}, {}, "finLinea3D"},
-      {{Interruptor::InsertarVertice, Interruptor::Ventana}, {}, "insertarVertice"},
+      {{}, {}, std::nullopt},
+      {{Interruptor::Linea, Interruptor::LineaIniciada}, {"btnLinea"}, Pulsacion::FinLinea2D},
+      {{Interruptor::LineaCumbre, Interruptor::LineaIniciada}, {}, Pulsacion::FinLinea3D},
+      {{Interruptor::Linea}, {}, Pulsacion::InicioLinea2D},
+      {{Interruptor::LineaCumbre}, {}, Pulsacion::InicioLinea3D},
+      {{Interruptor::Dividir}, {}, Pulsacion::Dividir},
+      {{Interruptor::PoliLinea}, {}, Pulsacion::PoliLinea},
+      {{Interruptor::InsertarVertice}, {}, Pulsacion::InsertarVertice},
+      {{Interruptor::Ventana}, {}, Pulsacion::Ventana},
+      {{}, {"btnSombra"}, Pulsacion::Sombra},
+      {{Interruptor::Cubierta}, {}, Pulsacion::Cubierta},
+      {{Interruptor::Forjado}, {}, Pulsacion::Forjado},
+      {{Interruptor::BorrarVertices}, {}, Pulsacion::BorrarVertices},
+      // Two tools on.
+      {{Interruptor::PoliLinea, Interruptor::Ventana}, {}, Pulsacion::PoliLinea},
+      {{Interruptor::Forjado, Interruptor::Dividir}, {}, Pulsacion::Dividir},
+      {{Interruptor::Cubierta}, {"btnSombra"}, Pulsacion::Sombra},
+      {{Interruptor::BorrarVertices, Interruptor::Forjado}, {}, Pulsacion::Forjado},
+      {{Interruptor::InsertarVertice, Interruptor::Ventana}, {}, Pulsacion::InsertarVertice},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.fila);
+    SCOPED_TRACE(c.pulsacion ? static_cast<int>(*c.pulsacion) : -1);
     for (Interruptor m : c.modos) e.ponModo(m, true);
     for (const char* b : c.botones) e.control(b).abajo = true;
-    herramientas.clear();
-    e.pulsar(5, 6, true, false);
-    EXPECT_EQ(herramientas, (std::vector<std::string>{c.fila}));
-    EXPECT_TRUE(e.botonPulsado());
-    e.soltar(5, 6, false);
+    EXPECT_EQ(e.pulsacionActiva(), c.pulsacion);
     for (Interruptor m : c.modos) e.ponModo(m, false);
     for (const char* b : c.botones) e.control(b).abajo = false;
   }
@@ -108,10 +113,12 @@ TEST_F(PulsarYMenusTest, ConDosInterruptoresActuaElPrimeroDeLaTabla) {
   // reaches the tools too.
   e.ponModo(Interruptor::PoliLinea, true);
   planosActivos = true;
+  EXPECT_EQ(e.pulsacionActiva(), std::nullopt);
   herramientas.clear();
   dialogos.abiertos.clear();
   e.pulsar(5, 6, false, false);
   EXPECT_EQ(herramientas, (std::vector<std::string>{"planos 1.500000 2.500000"}));
+  EXPECT_TRUE(e.botonPulsado());
   // The point clicked is shown in the typed-points window.
   EXPECT_EQ(dialogos.abiertos, (std::vector<std::string>{"puntos.punto 1.5 2.5"}));
 }
@@ -153,18 +160,24 @@ TEST_F(PulsarYMenusTest, ElBotonDerechoAbreElMenuDeLaHerramienta) {
   EXPECT_TRUE(menusElementos.empty());
 }
 
+// A typed point reaches the tool on, here the outline's vertex tool, as the
+// vertex typed, unsnapped.
 TEST_F(PulsarYMenusTest, UnPuntoTecleadoEstaEnMilimetrosYNoSeDevuelve) {
   Editor3D& e = crear();
+  Poligono contorno("Tecleado");
+  e.ponPlantaActual(p1->dameNombre());
+  e.ponPoligonoActual(&contorno);
   e.ponModo(Interruptor::PoliLinea, true);
   e.pulsarTecleado(1234, -5678);
-  ASSERT_EQ(puntos.size(), 1u);
-  EXPECT_EQ(puntos[0].x, static_cast<float>(1234 / 1000.0));
-  EXPECT_EQ(puntos[0].y, static_cast<float>(-5678 / 1000.0));
+  ASSERT_EQ(contorno.dameNumeroVertices(), 1);
+  EXPECT_EQ(contorno.dameX(0), static_cast<float>(1234 / 1000.0));
+  EXPECT_EQ(contorno.dameY(0), static_cast<float>(-5678 / 1000.0));
   EXPECT_TRUE(dialogos.abiertos.empty());
   // While the camera moves the typed point reaches no tool.
   e.ToolButton15Click();
-  e.pulsarTecleado(1, 1);
-  EXPECT_EQ(puntos.size(), 1u);
+  e.pulsarTecleado(4000, 4000);
+  EXPECT_EQ(contorno.dameNumeroVertices(), 1);
+  e.ponPoligonoActual(nullptr);
 }
 
 TEST_F(PulsarYMenusTest, AvisosDeTreintaVertices) {

@@ -88,7 +88,7 @@ TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   Editor3D& e = crear();
   e.singulares().btnCrearCubiertasClick();
   ASSERT_TRUE(e.modo(Interruptor::Cubierta));
-  EXPECT_EQ(e.filaActiva(), "cubierta");
+  EXPECT_EQ(e.pulsacionActiva(), Pulsacion::Cubierta);
   // A vertex shared by both spaces: the user chooses S2 in the menu.
   eleccion = "S2";
   techoS2(e);
