@@ -300,6 +300,12 @@ void borrarSalidasAnteriores(const Directorios& d) {
   }
 }
 
+// Whether a word of the command line names a file of its folder: not empty,
+// ".", ".." or a path.
+bool esNombreDeFichero(const std::string& palabra) {
+  return !(palabra.empty() || palabra == "." || palabra == ".." || palabra.find_first_of("/\\:") != std::string::npos);
+}
+
 // The run proper.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
 // during the run leaves as ParadaMotor.
 int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progreso) {
@@ -352,6 +358,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     plataforma::escribirTexto(directorios.rutaTemporal("Error.log"), texto);
     const std::string nombre = fs::path(plataforma::rutaLocal(a.entrada)).filename().string();
     std::vector<std::string> anteriores{directorios.rutaTemporal("ResumenRCC.bin")};
+    if (esNombreDeFichero(a.resultados)) anteriores.push_back(directorios.rutaResultados(a.resultados));
     if (!nombre.empty() && nombre != "." && nombre != "..") {
       std::string resumen = directorios.rutaResultados(nombre), tabla = resumen, requisitos = directorios.rutaTemporal(nombre);
       Global2::cambiarExtension(resumen, "res");
@@ -375,7 +382,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   contexto.salidas = &run.salidas;
   contexto.solucionesGuardadas = &run.solucionesGuardadas;
 
-  // Full paths, each checked once more, and the construction catalogue.
+  // Full paths, and the construction catalogue.
   const std::string nombreEntrada = a.entrada;
   directorios.dameFicheroDatos(a.entrada, a.entrada);
   contexto.rutaEntrada = a.entrada;
@@ -383,18 +390,11 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   directorios.dameFicheroLibreria(a.tablas, a.tablas);
   directorios.dameFicheroLibreria(a.defectos, a.defectos);
   const std::string catalogo = directorios.rutaLibreria("BDCatalogo.bdc");
-  const std::string* ficheros[] = {&a.entrada, &a.meteo, &a.tablas, &a.defectos, &catalogo};
-  for (const std::string* ruta : ficheros) {
-    if (Ejecucion::existeFichero(*ruta)) continue;
-    const std::string texto = "El fichero " + *ruta + " no existe";
-    registrarFallo(run, texto);
-    global2->cerrarSinVeredicto();
-    throw ParadaMotor(Codigo::Parada);
-  }
 
   // What an earlier run left under this run's names goes first, so that a
-  // run that stops leaves no older result that looks like its own: the
-  // summary, the element table, the zone summary and, in an object run, the
+  // run that stops (from here on, a missing catalogue too) leaves no older
+  // result that looks like its own: the summary, the element table, the
+  // zone summary, the results word's file and, in an object run, the
   // requirement log (a reference run leaves the object run's verdict).
   {
     const std::string tipo = tipoEdificioDe(a.entrada);
@@ -406,10 +406,21 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     std::vector<std::string> anteriores{resumen, tabla, directorios.rutaTemporal("ResumenRCC.bin")};
     for (const std::string& ruta : std::vector<std::string>(anteriores)) anteriores.push_back(rutaParcial(ruta));
     if (tipo != "REFERENCIA") anteriores.push_back(requisitos);
+    if (esNombreDeFichero(a.resultados)) anteriores.push_back(directorios.rutaResultados(a.resultados));
     for (const std::string& ruta : anteriores)
       if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);
   }
   borrarSalidasAnteriores(directorios);
+
+  // Each file checked once more.
+  const std::string* ficheros[] = {&a.entrada, &a.meteo, &a.tablas, &a.defectos, &catalogo};
+  for (const std::string* ruta : ficheros) {
+    if (Ejecucion::existeFichero(*ruta)) continue;
+    const std::string texto = "El fichero " + *ruta + " no existe";
+    registrarFallo(run, texto);
+    global2->cerrarSinVeredicto();
+    throw ParadaMotor(Codigo::Parada);
+  }
 
   // Input, defaults and run settings.
   run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);

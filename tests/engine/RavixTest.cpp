@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <cctype>
@@ -1121,5 +1122,62 @@ TEST(RavixRegistros, ARepeatedNameAReferenceToNothingOrToItselfStopsTheRun) {
     EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
     EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos);
     for (const std::string& f : resultados) EXPECT_FALSE(ins.existe(f)) << f;
+  }
+}
+
+// Whatever refuses a run before it reads its input (a missing or unreadable
+// input, weather, tables, defaults or catalogue file, a word that is a path,
+// a missing word), the results and the verdict the run before left under
+// this run's names are gone from the engine's folders: the summary, the
+// element table, the zone summary, the requirement log, the results word's
+// file, the zones' files and the peak-load files.
+TEST(RavixRechazos, ARefusedRunLeavesNoResultOfTheRunBefore) {
+  const std::vector<std::string> cinco{"NewBDL.inp", "zonaD3.met", "D3", "rr", "Tablas(Dunar).dat"};
+  const auto con = [&](std::size_t k, const std::string& palabra) {
+    std::vector<std::string> p = cinco;
+    p[k] = palabra;
+    return p;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> palabras;
+    std::function<void(Instalacion&)> preparar;
+    int codigo;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"missing input", cinco, [](Instalacion& i) { i.borrar("Datos/NewBDL.inp"); }, 5, "NewBDL.inp"},
+      {"input that is a folder", cinco,
+       [](Instalacion& i) {
+         i.borrar("Datos/NewBDL.inp");
+         fs::create_directory(i.raiz() / "Datos/NewBDL.inp");
+       },
+       5, "NewBDL.inp"},
+      {"missing weather", con(1, "zonaXX.met"), nullptr, 5, "zonaXX.met"},
+      {"missing tables", con(4, "Tablas(Nada).dat"), nullptr, 5, "Tablas(Nada).dat"},
+      {"missing defaults", [&] { auto p = cinco; p.push_back("falta.inp"); return p; }(), nullptr, 5, "falta.inp"},
+      {"missing catalogue", cinco, [](Instalacion& i) { i.borrar("Libreria/BDCatalogo.bdc"); }, 3,
+       "BDCatalogo.bdc no existe"},
+      {"input word with a folder", con(0, "../Datos/NewBDL.inp"), nullptr, 5, "La palabra de entrada"},
+      {"weather word with a folder", con(1, "../Meteorologia/zonaD3.met"), nullptr, 5, "La palabra de meteorología"},
+      {"tables word with a folder", con(4, "../Libreria/Tablas(Dunar).dat"), nullptr, 5, "La palabra de tablas"},
+      {"missing weather word", {"NewBDL.inp"}, nullptr, 5, "Falta la palabra 2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Instalacion ins;
+    std::vector<std::string> anteriores{"Resultados/NewBDL.res",  "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin",
+                                        "Temporal/NewBDL.log",    "Temporal/E001.txt",     "Temporal/cargas.TC",
+                                        "Temporal/cargas.TV",     "Temporal/cargasTC.txt", "Temporal/cargasTV.txt"};
+    // The results word's file of the run before, when this run names it too.
+    if (c.palabras.size() > 3 && c.palabras[3] == "rr") anteriores.push_back("Resultados/rr");
+    for (const std::string& f : anteriores) ins.carpeta.escribir(f, "CUMPLE");
+    ins.carpeta.escribir("Temporal/Error.log", "CUMPLE");
+    if (c.preparar) c.preparar(ins);
+    const auto s = ins.ejecutar(c.palabras, false, true);
+    EXPECT_EQ(s.codigo, c.codigo) << s.error;
+    EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
+    EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos) << ins.leer("Temporal/Error.log");
+    for (const std::string& f : anteriores) EXPECT_FALSE(ins.existe(f)) << f;
   }
 }
