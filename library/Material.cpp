@@ -301,7 +301,8 @@ void Material::rellenarFilaResumen(std::vector<std::string>& fila) {
   fila.push_back(Formato::decimales(conductividad, 3));
   fila.push_back(Formato::decimales(densidad, 2));
   fila.push_back(Formato::decimales(calorEspecifico, 2));
-  fila.push_back(Formato::formatoG(factorDifusividadVapor));
+  // A vapour-tight material (the catalogue's 1e+30) is said so, not as a number.
+  fila.push_back(factorDifusividadVapor >= kFactorEstanco ? "estanco" : Formato::formatoG(factorDifusividadVapor));
   fila.push_back(Formato::decimales(resistencia, 2));
   fila.push_back(libreria && grupo != "Aislantes" ? "--" : "SI");
 }

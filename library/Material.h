@@ -20,6 +20,9 @@ class Material : public ObjetoBase {
   static constexpr float kEspesorPosible = 10.0f;
   // Whether a thickness read from a file is one: finite, 0 to kEspesorPosible.
   static bool espesorPosible(float v) { return v >= 0.0f && v <= kEspesorPosible; }
+  // A vapour diffusion resistance factor from which a material is taken
+  // for vapour-tight (the catalogue writes 1e+30 for one).
+  static constexpr float kFactorEstanco = 1e20f;
   // The note of a thickness read that is none, for the file's reader:
   // "\"Fachada\", THICKNESS = 1e+30: fuera de rango (admite de 0 a 10 m)".
   static std::string fueraDeEspesor(const std::string& registro, const char* clave, float v);

@@ -1,7 +1,7 @@
 #pragma once
 // Texts placed in table cells, shared by the PDF documents: a text too wide
 // for its cell loses characters from its end, one at a time, until it
-// fits; it is never wrapped.
+// fits, or (escribirTextoEntero) is written smaller or in two lines.
 #include <string>
 
 class PDF;
@@ -19,6 +19,14 @@ namespace informe {
 // when not even one character fits.
 void escribirTextoCelda(PDF& pdf, int fuente, const std::string& texto, float x0, float x1,
                         float y, Alineacion alineacion);
+
+// The same text whole: too wide for its cell at the size in use, it is
+// written a little smaller (down to 4/5 of that size), else in two lines
+// broken at a blank about the baseline y, as large as both fit (not below 4
+// points); only a text that cannot be so is shortened as above.  The
+// size in use is set again after it.
+void escribirTextoEntero(PDF& pdf, int fuente, const std::string& texto, float x0, float x1, float y,
+                         Alineacion alineacion);
 
 // The text without its last character (a whole UTF-8 sequence).
 std::string sinUltimoCaracter(const std::string& texto);

@@ -399,7 +399,10 @@ void DocumentoPDFVatro::escribirTextoCentrado(float x0, float x1, float yy, cons
 
 void DocumentoPDFVatro::escribirTextoCelda(const std::string& texto, float x0, float x1, float yy,
                                            Alineacion alineacion) {
-  informe::escribirTextoCelda(*pdf, fuente, texto, x0, x1, yy, alineacion);
+  // Names and texts whole (smaller, or in two lines), unless the document
+  // shortens them to their cells.
+  if (textosEnteros_) informe::escribirTextoEntero(*pdf, fuente, texto, x0, x1, yy, alineacion);
+  else informe::escribirTextoCelda(*pdf, fuente, texto, x0, x1, yy, alineacion);
 }
 
 // --- The report sink -------------------------------------------------------------------

@@ -85,7 +85,10 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   void nuevaLinea();
   void escribirImagen(const std::string& ruta, float escala);
   void escribirTextoCentrado(float x0, float x1, float y, const std::string& texto);
+  // A cell's text, whole (informe::escribirTextoEntero) unless the document
+  // shortens its texts to their cells (ponTextosEnteros(false)).
   void escribirTextoCelda(const std::string& texto, float x0, float x1, float y, Alineacion alineacion);
+  void ponTextosEnteros(bool si) { textosEnteros_ = si; }
   void generarReferencia();
 
   // The texts of the page header and footer (the cover sets them), and the
@@ -248,5 +251,6 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   // The constructions' header waits for the first construction, so that
   // both go to the next page together when the construction does not fit.
   bool cabeceraCerramientosPendiente = false;
+  bool textosEnteros_ = true;
   informe::Reloj reloj_;
 };

@@ -63,10 +63,11 @@ bool ResEdificioVatro::cumpleResumen(std::vector<std::string>& lista) {
   const bool si = cumple();
   const std::array<float, 4> p = calcularPorcentajes();
   const double S = std::fabs(proyecto.calTotal) + std::fabs(proyecto.refTotal);
-  lista.push_back(referencia.calTotal != 0.0f ? textoDecimales(p[0], 1) : "0");
-  lista.push_back(referencia.refTotal != 0.0f ? textoDecimales(p[1], 1) : "0");
-  lista.push_back(S != 0.0 ? textoDecimales(p[2], 1) : "0");
-  lista.push_back(S != 0.0 ? textoDecimales(p[3], 1) : "0");
+  // A guarded quotient is 0, written as every figure is, with one decimal.
+  lista.push_back(referencia.calTotal != 0.0f ? textoDecimales(p[0], 1) : "0.0");
+  lista.push_back(referencia.refTotal != 0.0f ? textoDecimales(p[1], 1) : "0.0");
+  lista.push_back(S != 0.0 ? textoDecimales(p[2], 1) : "0.0");
+  lista.push_back(S != 0.0 ? textoDecimales(p[3], 1) : "0.0");
   return si;
 }
 

@@ -3,6 +3,7 @@
 // Chilean verdict kept within its tables.
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,44 @@ TEST_F(DocumentoPDFVatroTest, LibraryTablesReadBackFromARealFile) {
   EXPECT_NE(info.find("Page    2 size:  595 x 842 pts (A4)"), std::string::npos);
   if (const char* k = std::getenv("VATRO_GUARDAR_PDF"))
     std::filesystem::copy_file(ruta, k, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The report's names are whole: the catalogue's long material names in the
+// materials table and a construction's layers, smaller or in two lines; a
+// vapour-tight material reads "estanco".
+TEST_F(DocumentoPDFVatroTest, LongNamesAreWrittenWhole) {
+  const std::string largo = "1/2 pie LP métrico o catalán 40 mm < G < 60 mm";
+  const std::string muyLargo = "Mortero de cemento o cal para albañilería y para revoco/enlucido 1250 < d < 1450";
+  {
+    DocumentoPDFVatro d;
+    d.ponReloj(pruebas::relojFijo());
+    ASSERT_TRUE(d.abrir("Nombres"));
+    d.nuevaPagina();
+    d.escribirTituloMateriales();
+    d.escribirMaterial({largo, "PROPIEDADES", "0.567", "1020.00", "1000.00", "10", "0.00", "SI"});
+    d.escribirMaterial({muyLargo, "PROPIEDADES", "0.700", "1350.00", "1000.00", "10", "0.00", "SI"});
+    d.escribirMaterial({"Acero", "PROPIEDADES", "50.000", "7800.00", "450.00", "estanco", "0.00", "SI"});
+    InformeLibreria::escribirCabeceraCerramientos(d);
+    InformeLibreria::escribirTablaCerramiento(d, {"Fachada LP aislada MW", "0.56"}, {largo, muyLargo},
+                                              {"0.115", "0.015"});
+    d.finPagina();
+    ASSERT_TRUE(d.cerrar());
+  }
+  std::string texto = pruebas::textoPDF((tmp.ruta() / "doc" / "Nombres.pdf").string());
+  // pdftotext joins the lines of a name broken in two with its layout:
+  // every word of each name is there, in its order.
+  for (const std::string& nombre : {largo, muyLargo}) {
+    std::size_t desde = 0;
+    std::istringstream palabras(nombre);
+    for (std::string w; palabras >> w;) {
+      const std::size_t p = texto.find(w, desde);
+      ASSERT_NE(p, std::string::npos) << w << " of " << nombre << " in\n" << texto;
+      desde = p + w.size();
+    }
+  }
+  EXPECT_NE(texto.find(largo), std::string::npos) << texto;  // made smaller, on its line
+  EXPECT_NE(texto.find("estanco"), std::string::npos);
+  EXPECT_EQ(texto.find("1e+30"), std::string::npos);
 }
 
 // The Chilean verdict, either way, is read whole and no word of it runs

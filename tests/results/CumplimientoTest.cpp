@@ -193,12 +193,12 @@ TEST(PorcentajesEspana, GuardedDivisions) {
   ASSERT_TRUE(o.ponerReferencia(ref));
   std::vector<std::string> l;
   o.cumpleResumen(l);
-  EXPECT_EQ(l, (std::vector<std::string>{"0", "50.0", "80.0", "20.0"}));
+  EXPECT_EQ(l, (std::vector<std::string>{"0.0", "50.0", "80.0", "20.0"}));
   ResEdificioVatro vacio("V"), refVacio("RV");
   ASSERT_TRUE(vacio.ponerReferencia(refVacio));
   l.clear();
   vacio.cumpleResumen(l);
-  EXPECT_EQ(l, (std::vector<std::string>{"0", "0", "0", "0"}));
+  EXPECT_EQ(l, (std::vector<std::string>{"0.0", "0.0", "0.0", "0.0"}));
   ListasTabla t;
   vacio.llenarTabla(t);
   EXPECT_EQ(t[0], std::vector<std::string>{"Total"});
