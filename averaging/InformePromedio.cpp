@@ -14,23 +14,26 @@ namespace {
 constexpr float u = DocumentoPDFVatro::kU;
 } // namespace
 
-DocumentoPromedio::DocumentoPromedio(std::unique_ptr<PDF> pdf) : DocumentoPDFVatro(std::move(pdf)) {}
+DocumentoPromedio::DocumentoPromedio(std::unique_ptr<PDF> pdf) : DocumentoPDFVatro(std::move(pdf)) {
+  // A project's name wider than its cell is shortened to it.
+  ponTextosEnteros(false);
+}
 
 void DocumentoPromedio::fuente(const char* nombre, float tamano) { fuenteTam(nombre, tamano); }
 
-// The report is laid out as the project report is: a cover, the page
-// header and footer, sentences in Helvetica 10 at the indent, tables across
-// the text width in Helvetica 8, headings centred, row labels to the left,
-// figures to the right.
+// The report's own layout: its sentences in Helvetica 12 at the indent,
+// its tables framed across the width between the margins, each cell
+// divided from the next, headings in Helvetica-Bold 12 centred, the other
+// cells in Helvetica 12 from the left.
 void DocumentoPromedio::escribirTituloPromedio() {
-  fuente("Helvetica", 10);
+  fuente("Helvetica", 12);
   damePDF().show_xy("El resultado promedio de los proyectos:", dameIndentado(), dameY() - u);
   ponY(dameY() - 3 * dameAlturaLinea());
   ponYSeccion(dameY());
 }
 
 void DocumentoPromedio::escribirCumplimiento(bool cumple) {
-  fuente("Helvetica", 10);
+  fuente("Helvetica", 12);
   const std::string veredicto = cumple ? "CUMPLE" : "NO CUMPLE";
   damePDF().show_xy("  El edificio descrito en este informe " + veredicto + " con la demanda", dameIndentado(),
                     dameY() - u);
@@ -41,42 +44,33 @@ void DocumentoPromedio::escribirCumplimiento(bool cumple) {
 void DocumentoPromedio::escribirFilaPromedio(const std::vector<std::string>& textos,
                                              const std::vector<float>& anchos,
                                              const std::vector<std::string>& estilos) {
-  fuente("Helvetica", 8);
+  fuente("Helvetica", 10);
   comprobarSaltoPagina();
   PDF& pdf = damePDF();
   const float alto = dameAlturaLinea();
   const float abajo = dameY() - 0.2f * u;
-  const float izquierda = dameIndentado(), ancho = dameAnchoTexto();
+  const float izquierda = kMargen, ancho = kAncho - 2 * kMargen;
+  pdf.rect(izquierda, abajo, ancho, alto);
+  pdf.stroke();
   const auto negra = [&estilos](std::size_t i) { return i < estilos.size() && estilos[i] == "Black"; };
-  // An empty, plain first cell is no cell: the frame holds the others, as
-  // over the figures of the project report's compliance table.
-  const bool sinPrimera = !textos.empty() && textos[0].empty() && !negra(0);
   float x = izquierda;
   for (std::size_t i = 0; i < textos.size() && i < anchos.size(); ++i) {
     const float w = anchos[i] * ancho;
-    if (i > 0 || !sinPrimera) {
-      pdf.rect(x, abajo, w, alto);
-      pdf.stroke();
-    }
+    pdf.moveto(x + w, abajo);
+    pdf.lineto(x + w, abajo + alto);
+    pdf.stroke();
     const char* letra = negra(i) ? "Helvetica-Bold" : "Helvetica";
     // A heading wider than its cell is written smaller, whole, rather than
-    // cut or run into the next cell.
-    float tamano = 8;
-    while (negra(i) && tamano > 6 && pdf.stringwidth(textos[i], fuenteDe(letra), tamano) > w - 4) tamano -= 0.5f;
+    // cut; a name is shortened to its cell.
+    float tamano = 12;
+    while (negra(i) && tamano > 8 && pdf.stringwidth(textos[i], fuenteDe(letra), tamano) > w - 4) tamano -= 0.5f;
     fuente(letra, tamano);
-    const bool cifra = !textos[i].empty() && textos[i].find_first_not_of("0123456789.,-") == std::string::npos;
-    // A row's label (a heading before its figures) stands to the left.
-    const bool etiqueta = i == 0 && negra(0) && textos.size() > 1 && !negra(1);
-    const Alineacion alineacion = etiqueta      ? Alineacion::Izquierda
-                                  : negra(i)    ? Alineacion::Centrado
-                                  : cifra       ? Alineacion::Derecha
-                                                : Alineacion::Izquierda;
-    escribirTextoCelda(textos[i], x + 0.1f * u, x + w - 0.1f * u, dameY(), alineacion);
+    escribirTextoCelda(textos[i], x, x + w, dameY(), negra(i) ? Alineacion::Centrado : Alineacion::Izquierda);
     x += w;
   }
   ponY(dameY() - alto);
   ponYSeccion(dameY());
-  fuente("Helvetica", 8);
+  fuente("Helvetica", 10);
 }
 
 namespace {
@@ -118,14 +112,9 @@ CabeceraPromedio cabeceraPromedio(const Proyectos& p) {
 
 bool DocumentoPromedio::escribir(const Proyectos& p, const std::string& ruta) {
   if (!abrirRuta(ruta)) return false;
+  // The page header names the average, its localities and communities.
   const CabeceraPromedio cabecera = cabeceraPromedio(p);
-  // The cover of the project report, with the average's name, localities
-  // and communities (its header and footer follow from it).
-  std::vector<std::string> portada(8);
-  portada[0] = cabecera.proyecto;
-  portada[1] = cabecera.localidad;
-  portada[7] = cabecera.comunidad;
-  escribirPortada(portada);
+  ponDatosCabecera(cabecera.proyecto, cabecera.localidad, cabecera.comunidad);
   nuevaPagina();
   ponYSeccion(dameY());
   escribirTituloPromedio();

@@ -17,9 +17,9 @@ class DocumentoPromedio : public DocumentoPDFVatro {
   void escribirTituloPromedio();
   // The verdict line, "CUMPLE" or "NO CUMPLE", and three lines down.
   void escribirCumplimiento(bool cumple);
-  // One framed row across the text width: cells by fraction of the row's
-  // width, "Black" cells bold and centred, figures to the right, the others
-  // left; an empty plain first cell is left unframed.
+  // One framed row across the width between the margins: cells by fraction
+  // of the row's width, each divided from the next, "Black" cells bold and
+  // centred, the others from the left.
   void escribirFilaPromedio(const std::vector<std::string>& textos, const std::vector<float>& anchos,
                             const std::vector<std::string>& estilos);
   // The whole report of the averaging into the document, opened at `ruta`;

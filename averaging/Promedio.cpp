@@ -1,15 +1,21 @@
 #include "averaging/Promedio.h"
 
+#include <charconv>
+
 #include "averaging/Proyectos.h"
 #include "platform/Avisos.h"
 #include "results/LectorResultados.h"
 
-int comprobarMultiplicador(const std::string& texto) {
-  const int n = Proyectos::valorEntero(texto);
-  if (n >= 1) return n;
-  plataforma::mostrarMensaje("El multiplicador " + std::to_string(n) + " no es un valor valido", "Quenta",
-                             plataforma::Icono::Ninguno);
-  return 1;
+std::optional<int> comprobarMultiplicador(const std::string& texto, const std::string& proyecto) {
+  int n = 0;
+  const char* fin = texto.data() + texto.size();
+  const bool cifras = !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
+  const auto r = std::from_chars(texto.data(), fin, n);
+  if (cifras && r.ec == std::errc() && r.ptr == fin && n >= 1) return n;
+  plataforma::mostrarMensaje("El multiplicador \"" + texto + "\" del proyecto " + proyecto +
+                                 " no es un valor valido: escriba un número entero mayor o igual que 1.",
+                             "Quenta", plataforma::Icono::Ninguno);
+  return std::nullopt;
 }
 
 std::optional<FigurasPromedio> calcularPromedio(const Proyectos& p) {

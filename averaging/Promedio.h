@@ -5,10 +5,13 @@
 
 class Proyectos;
 
-// A multiplier as typed: its whole value, 1 when the text is not a whole
-// number (empty, "2.5", "abc"); a whole number below 1 shows "El multiplicador <n> no
-// es un valor valido" and gives 1.
-int comprobarMultiplicador(const std::string& texto);
+// A multiplier as typed for the project named: a whole number of at least
+// 1, written in digits alone (no sign, blank, point or exponent) and within
+// an int.  Any other text ("0", "2.5", " 3", "abc", "1e30", an empty cell)
+// is refused with its message ("El multiplicador \"2.5\" del proyecto
+// vivienda no es un valor valido: ...") and gives none: the average is not
+// calculated on a multiplier the user did not write.
+std::optional<int> comprobarMultiplicador(const std::string& texto, const std::string& proyecto);
 
 // The four averaged figures, in percent.
 struct FigurasPromedio {

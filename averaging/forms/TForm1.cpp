@@ -103,6 +103,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   lbInforme->setTextInteractionFlags(Qt::TextSelectableByMouse);
   todo->addWidget(lbInforme);
 
+  // Any edit of the list makes the calculation shown stale.
+  connect(GridConPre, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* celda) {
+    if (celda && celda->row() > 0) invalidar();
+  });
   connect(anadir, &QPushButton::clicked, this, [this] { anadirClick(); });
   connect(Calcular, &QPushButton::clicked, this, [this] { CalcularClick(); });
   connect(Informe, &QPushButton::clicked, this, [this] { InformeClick(); });
@@ -142,6 +146,13 @@ void TForm1::anadirClick() {
   const int fila = GridConPre->rowCount();
   GridConPre->insertRow(fila);
   prepararFila(fila);
+  invalidar();
+}
+
+void TForm1::invalidar() {
+  calculado_ = false;
+  for (QLineEdit* e : {EdTotalCalefaccion, EdTotalRefrigeracion, EdPorcenCal, EdPorcenRef}) e->clear();
+  lbVeredicto->clear();
 }
 
 void TForm1::GridConPreButtonClick(int columna, int fila) {
@@ -152,21 +163,26 @@ void TForm1::GridConPreButtonClick(int columna, int fila) {
     if (ruta) GridConPre->item(fila, 0)->setText(q(*ruta));
   } else if (columna == 2 && fila != 1) {
     GridConPre->removeRow(fila);
+    invalidar();
   }
 }
 
-void TForm1::comprobarMultiplicadores() {
+bool TForm1::comprobarMultiplicadores() {
   for (int f = 1; f < GridConPre->rowCount(); ++f) {
+    const std::string ruta = s(GridConPre->item(f, 0)->text());
+    if (ruta.empty()) continue;  // a row without a project counts for nothing
     QTableWidgetItem* celda = GridConPre->item(f, 3);
-    celda->setText(QString::number(comprobarMultiplicador(s(celda->text()))));
+    if (!comprobarMultiplicador(s(celda->text()), Util::dameNombreSinExtension(Util::dameNombreFichero(ruta)))) {
+      GridConPre->setCurrentItem(celda);
+      return false;
+    }
   }
+  return true;
 }
 
 void TForm1::CalcularClick() {
-  comprobarMultiplicadores();
-  calculado_ = false;
-  for (QLineEdit* e : {EdTotalCalefaccion, EdTotalRefrigeracion, EdPorcenCal, EdPorcenRef}) e->clear();
-  lbVeredicto->clear();
+  invalidar();
+  if (!comprobarMultiplicadores()) return;
   proyectos_ = std::make_unique<Proyectos>();
   Proyectos& p = *proyectos_;
 
@@ -205,7 +221,13 @@ void TForm1::CalcularClick() {
 }
 
 void TForm1::InformeClick() {
-  if (!calculado_ || !proyectos_) return;
+  // The report is of the list shown, calculated as it is.
+  if (!calculado_ || !proyectos_) {
+    plataforma::mostrarMensaje("No hay un cálculo de la lista de proyectos que se muestra: pulse \"Calcular \" "
+                               "antes de generar el informe.",
+                               "Quenta", plataforma::Icono::Informacion);
+    return;
+  }
   const auto ruta = plataforma::dialogos().guardarFichero(
       "Guardar como", "PDF|*.PDF", Directorios::dameInstancia()->dameRutaDocumentos(""), "");
   if (!ruta || ruta->empty()) return;

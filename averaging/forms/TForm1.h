@@ -43,12 +43,18 @@ class TForm1 : public QWidget {
   void CalcularClick();
   void InformeClick();
 
+  // True from a completed calculation until the list is edited (a path, a
+  // multiplier, a row added or removed).
   bool calculado() const { return calculado_; }
   const Proyectos* proyectos() const { return proyectos_.get(); }
 
  private:
   void prepararFila(int fila);
-  void comprobarMultiplicadores();
+  // Every project row's multiplier a whole number >= 1; false after the
+  // first one's message, its cell chosen.
+  bool comprobarMultiplicadores();
+  // The list changed: the figures shown are no longer its own.
+  void invalidar();
   int filaDelBoton(QWidget* boton, int columna) const;
 
   bool calculado_ = false;

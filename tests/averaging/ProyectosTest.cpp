@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -188,30 +189,29 @@ TEST_F(Instalacion, PromedioPonderado) {
   }
 }
 
-// Multipliers as typed: whole numbers below 1 are refused with a message.
-TEST(Multiplicadores, ComprobacionYValor) {
+// Multipliers as typed: a whole number of at least 1 in digits alone, or
+// refused with its message; none becomes 1 without a word (which changed
+// the average silently).
+TEST(Multiplicadores, UnoOMasEnCifrasOSeRechazaConSuMensaje) {
+  const std::string resto = " del proyecto casa no es un valor valido: escriba un número entero mayor o igual que 1.";
   const struct {
     const char* texto;
-    int valor;
-    const char* mensaje;
+    std::optional<int> valor;
   } casos[] = {
-      {"3", 3, nullptr}, {"0", 1, "El multiplicador 0 no es un valor valido"},
-      {"-3", 1, "El multiplicador -3 no es un valor valido"}, {"2.5", 1, nullptr}, {"", 1, nullptr},
-      {"abc", 1, nullptr},
+      {"3", 3},           {"1", 1},           {"2147483647", 2147483647},
+      {"0", std::nullopt}, {"-3", std::nullopt}, {"2.5", std::nullopt}, {" 3", std::nullopt},
+      {"3 ", std::nullopt}, {"+3", std::nullopt}, {"abc", std::nullopt}, {"1e30", std::nullopt},
+      {"", std::nullopt},  {"2147483648", std::nullopt},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(std::string("\"") + c.texto + "\"");
     plataforma::AvisosGrabados avisos;
-    EXPECT_EQ(comprobarMultiplicador(c.texto), c.valor) << c.texto;
-    ASSERT_EQ(avisos.cuantos(), c.mensaje ? 1u : 0u) << c.texto;
-    if (c.mensaje) {
-      EXPECT_EQ(avisos.ultimo().texto, c.mensaje);
+    EXPECT_EQ(comprobarMultiplicador(c.texto, "casa"), c.valor);
+    ASSERT_EQ(avisos.cuantos(), c.valor ? 0u : 1u);
+    if (!c.valor) {
+      EXPECT_EQ(avisos.ultimo().texto, "El multiplicador \"" + std::string(c.texto) + "\"" + resto);
     }
   }
-  Proyectos p;
-  p.anadirProyecto({"", "", "", "", "", "", "", "", "", "abc"});
-  p.anadirProyecto({"", "", "", "", "", "", "", "", "", "-3"});
-  EXPECT_EQ(p.dameMultiplicador(0), 1);
-  EXPECT_EQ(p.dameMultiplicador(1), -3);
 }
 
 // The verdict on the two percentages of the reference's demand.

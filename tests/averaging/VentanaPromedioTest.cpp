@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <array>
 #include <functional>
 
 #include <QApplication>
@@ -99,14 +100,12 @@ TEST_F(Ventana, CalcularEInforme) {
   plataforma::DialogosGrabados dialogos;
   plataforma::ProcesosGrabados procesos;
   fila(v, 1, vivienda, "1");
-  fila(v, 2, "", "0");  // skipped, its multiplier mended with its message
+  fila(v, 2, "", "0");  // skipped: a row without a project counts for nothing
   fila(v, 3, oficina, "3");
   QTest::mouseClick(v.Calcular, Qt::LeftButton);
   ASSERT_TRUE(v.calculado());
   EXPECT_EQ(figuras(v), (QStringList{"94.1", "100.2", "43.6", "56.4"}));
-  ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "El multiplicador 0 no es un valor valido");
-  EXPECT_EQ(v.GridConPre->item(2, 3)->text(), "1");
+  EXPECT_EQ(avisos.cuantos(), 0u);
   // 100.2 % of the reference's cooling: the average does not meet it.
   EXPECT_EQ(v.lbVeredicto->text().toStdString(), "El resultado promedio de los proyectos NO CUMPLE con la demanda");
   // A picture of the window as the user sees it, when asked for.
@@ -139,12 +138,27 @@ TEST_F(Ventana, CalcularEInforme) {
   for (const char* s : {"Promedio de 2 proyectos", "Bilbao", "País Vasco",
                         "El edificio descrito en este informe NO CUMPLE con la demanda"})
     EXPECT_NE(t.find(s), std::string::npos) << s << " in\n" << t;
-  // Laid out as the project report: its cover first, then the results.
-  const std::size_t portada = t.find('\f');
-  ASSERT_NE(portada, std::string::npos);
-  for (const char* s : {"Código Técnico de la Edificación", "Proyecto: Promedio de 2 proyectos", "Localidad: Bilbao"})
-    EXPECT_LT(t.find(s), portada) << s << " in\n" << t;
-  EXPECT_GT(t.find("El resultado promedio de los proyectos:"), portada);
+  // One page of its own layout: no cover; sentences and cells in 12 points
+  // (the project report's are 10 and 8), the tables from the left margin.
+  EXPECT_EQ(t.find('\f'), t.rfind('\f')) << t;
+  const std::string cajas = tmp.fichero("cajas.html");
+  ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf + "' '" + cajas + "'").c_str()), 0);
+  std::string html;
+  plataforma::leerBytes(cajas, html);
+  const auto caja = [&html](const std::string& palabra) {
+    const std::size_t p = html.find(">" + palabra + "</word>");
+    const std::size_t a = html.rfind("<word", p);
+    std::array<double, 4> r{};  // xMin, yMin, xMax, yMax
+    const char* claves[] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
+    for (int i = 0; i < 4 && p != std::string::npos; ++i) r[i] = std::stod(html.substr(html.find(claves[i], a) + 6));
+    return r;
+  };
+  for (const char* palabra : {"resultado", "descrito", "Multiplicador", "vivienda"}) {
+    const auto r = caja(palabra);
+    EXPECT_GT(r[3] - r[1], 11.0) << palabra;  // a 12-point line
+    EXPECT_LT(r[3] - r[1], 15.0) << palabra;
+  }
+  EXPECT_NEAR(caja("vivienda")[0], 71.98, 3.0);  // the first cell starts at the margin
   for (const char* s : {"Proporción relativa calefacción refrigeración", "% de la demanda de Referencia"}) {
     const std::size_t i = t.find(s);
     ASSERT_NE(i, std::string::npos) << s << " in\n" << t;
@@ -155,6 +169,71 @@ TEST_F(Ventana, CalcularEInforme) {
   fila(v, 3, tmp.fichero("obras/falta.CTE"), "1");
   QTest::mouseClick(v.Calcular, Qt::LeftButton);
   EXPECT_TRUE(v.lbVeredicto->text().isEmpty());
+}
+
+// The report is of the list the window shows: after "Calcular", any edit of
+// the list (a multiplier, a path, a row added or removed) clears the
+// figures, and "Generar Informe" is refused with its message until the
+// list is calculated again; a multiplier that is no whole number >= 1 stops
+// the calculation with its message, its cell chosen.
+TEST_F(Ventana, UnaEdicionTrasCalcularPideCalcularAntesDelInforme) {
+  TForm1 v;
+  plataforma::AvisosGrabados avisos;
+  plataforma::DialogosGrabados dialogos;
+  plataforma::ProcesosGrabados procesos;
+  const std::string refusal =
+      "No hay un cálculo de la lista de proyectos que se muestra: pulse \"Calcular \" antes de generar el informe.";
+  fila(v, 1, vivienda, "1");
+  fila(v, 2, oficina, "3");
+  const struct {
+    const char* edicion;
+    std::function<void()> editar;
+  } ediciones[] = {
+      {"un multiplicador", [&] { v.GridConPre->item(2, 3)->setText("2"); }},
+      {"un proyecto", [&] { v.GridConPre->item(1, 0)->setText(QString::fromStdString(oficina)); }},
+      {"una fila añadida", [&] { QTest::mouseClick(v.anadir, Qt::LeftButton); }},
+      {"una fila quitada", [&] { pulsar(v, v.GridConPre->rowCount() - 1, 2); }},
+      {"un proyecto buscado", [&] {
+         dialogos.responder(vivienda);
+         pulsar(v, 1, 1);
+       }},
+  };
+  for (const auto& e : ediciones) {
+    SCOPED_TRACE(e.edicion);
+    QTest::mouseClick(v.Calcular, Qt::LeftButton);
+    ASSERT_TRUE(v.calculado());
+    ASSERT_FALSE(v.EdTotalCalefaccion->text().isEmpty());
+    e.editar();
+    EXPECT_FALSE(v.calculado());
+    EXPECT_EQ(figuras(v), (QStringList{"", "", "", ""}));
+    EXPECT_TRUE(v.lbVeredicto->text().isEmpty());
+    avisos.olvidar();
+    const std::size_t pedidos = dialogos.pedidos().size();
+    QTest::mouseClick(v.Informe, Qt::LeftButton);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, refusal);
+    EXPECT_EQ(dialogos.pedidos().size(), pedidos);
+    EXPECT_TRUE(fs::is_empty(tmp.ruta() / "doc"));
+  }
+  // Calculated again, the report is the figures shown.
+  QTest::mouseClick(v.Calcular, Qt::LeftButton);
+  ASSERT_TRUE(v.calculado());
+  dialogos.responder(tmp.fichero("doc/promedio.PDF"));
+  QTest::mouseClick(v.Informe, Qt::LeftButton);
+  EXPECT_TRUE(fs::exists(tmp.ruta() / "doc" / "promedio.PDF"));
+  const std::string t = textoPDF(tmp.fichero("doc/promedio.PDF"));
+  EXPECT_NE(t.find(v.EdTotalCalefaccion->text().toStdString()), std::string::npos) << t;
+
+  // A multiplier refused: nothing calculated, its cell chosen.
+  avisos.olvidar();
+  v.GridConPre->item(2, 3)->setText("2.5");
+  QTest::mouseClick(v.Calcular, Qt::LeftButton);
+  EXPECT_FALSE(v.calculado());
+  EXPECT_EQ(figuras(v), (QStringList{"", "", "", ""}));
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El multiplicador \"2.5\" del proyecto oficina no es un valor valido: escriba un "
+                                   "número entero mayor o igual que 1.");
+  EXPECT_EQ(v.GridConPre->currentItem(), v.GridConPre->item(2, 3));
 }
 
 // A project that fails stops the calculation with its message: the edits
