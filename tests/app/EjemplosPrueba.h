@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/Acristalamiento.h"
+#include "model/project/Defectos.h"
 #include "library/Marco.h"
 #include "library/bdHuecos.h"
 #include "platform/Numeros.h"
@@ -112,6 +113,19 @@ class EjemplosPrueba : public ProyectoPrueba {
                           {"Factor solar", "0.59"}, {"ConductanciaA", "1.9"}, {"ConductanciaM", "3.2"}, {"Absortividad", "0.6"}, {"Porcentaje", "10"}, {"Permeabilidad", "27"}})
         h->ponAtributoTexto(a, v);
     }
+    // The options name the example's own constructions and window type, so
+    // that an element made anew (the roofs of the floor left when another is
+    // deleted, a new wall or window) has one of its library.
+    Defectos* d = Defectos::dameInstancia();
+    d->PEConstruccionV = "Fachada";
+    d->PEConstruccionH = "Forjado";
+    d->CUConstruccion = "Cubierta";
+    d->TEConstruccion = "Solera";
+    d->MedianerasConstruccion = "Tabique";
+    d->ParticionesInterioresConstruccion = "Tabique";
+    d->ForjadosExteriores = "Cubierta";
+    d->ForjadosTerreno = "Solera";
+    d->VTIPO = "Doble bajo emisivo";
   }
 
   static void datosEdificio(const char* nombre, const char* tipo) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "core/Campos.h"
@@ -121,9 +122,13 @@ TEST_P(PlantaEliminada, DejaLaOtraCerradaYSuEntradaSeCalcula) {
   Edificio* edificio = Edificio::dameInstancia();
   auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre(eliminada));
   ASSERT_NE(planta, nullptr);
-  // The slabs made take the options' exterior slab; the shipped options
-  // name none, which the calculation's checks ask the user to choose.
-  Defectos::dameInstancia()->ForjadosExteriores = "Cubierta";
+  // The elements made take the constructions the example's options name,
+  // its own (they were all "Ninguno", which the calculation refused).
+  std::set<std::string> antes;
+  for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i)))
+      for (int j = 0; j < p->dameNumeroHijos(); ++j)
+        for (int k = 0; k < p->dameHijo(j)->dameNumeroHijos(); ++k) antes.insert(p->dameHijo(j)->dameHijo(k)->dameNombre());
   planta->eliminarEspaciosYDerivarVecinos();
   EXPECT_EQ(planta->dameNumeroHijos(), 0);
   planta->quitarDe3D();
@@ -148,6 +153,14 @@ TEST_P(PlantaEliminada, DejaLaOtraCerradaYSuEntradaSeCalcula) {
     }
     if (eliminada == "P02") {
       EXPECT_GE(techos(e), 1) << e->dameNombre();
+    }
+    for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+      ObjetoBase* m = e->dameHijo(i);
+      if (antes.count(m->dameNombre()) || !dynamic_cast<Muro*>(m)) continue;
+      std::string construccion;
+      m->dameAtributoTexto("Construcción", construccion);
+      EXPECT_NE(GestorBD::delProyecto().dameElemento(12, construccion), nullptr)
+          << m->dameNombre() << " takes \"" << construccion << "\"";
     }
   }
 
