@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/Directorios.h"
+#include "model/building/Edificio.h"
+#include "model/building/Planta.h"
+#include "model/spaces/Espacio.h"
 #include "platform/Ficheros.h"
 
 namespace {
@@ -36,6 +39,51 @@ bool partir(const std::string& linea, RegistroRequisitos::Aviso& a) {
     a.detalle = recortar(a.texto.substr(dos + 1));
   }
   return !a.elemento.empty();
+}
+
+// What gives the bridges their least temperature factor: the engine takes
+// the largest of the spaces', which their hygrometry sets (a class, an
+// indoor humidity or a moisture production); each setting with its spaces.
+std::string causaFRsiMinimo() {
+  std::vector<std::pair<std::string, std::vector<std::string>>> grupos;
+  Edificio* edificio = Edificio::existente();
+  for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+    auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i));
+    for (int j = 0; planta && j < planta->dameNumeroHijos(); ++j) {
+      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
+      if (!espacio) continue;
+      int opcion = 1;
+      espacio->dameAtributoEntero("Opción", opcion);
+      std::string valor;
+      std::string texto;
+      if (opcion == 2) {
+        std::string tasa;
+        espacio->dameAtributoTexto("Ritmo", valor);
+        espacio->dameAtributoTexto("Tasa", tasa);
+        texto = "producción de humedad " + valor + " kg/h con " + tasa + " renovaciones por hora";
+      } else if (opcion == 3) {
+        espacio->dameAtributoTexto("Humedad", valor);
+        texto = "humedad relativa interior " + valor + " %";
+      } else {
+        espacio->dameAtributoTexto("Clase higrometría", valor);
+        texto = "clase de higrometría " + valor;
+      }
+      auto g = std::find_if(grupos.begin(), grupos.end(), [&](const auto& x) { return x.first == texto; });
+      if (g == grupos.end()) grupos.push_back({texto, {espacio->dameNombre()}});
+      else g->second.push_back(espacio->dameNombre());
+    }
+  }
+  if (grupos.empty()) return {};
+  if (grupos.size() == 1) return "fRsi_minimo es el de la " + grupos[0].first + " de todos los espacios.";
+  // The highest class first.
+  std::stable_sort(grupos.begin(), grupos.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string r = "fRsi_minimo es el de la higrometría más exigente de los espacios:";
+  for (std::size_t k = 0; k < grupos.size(); ++k) {
+    r += (k ? "; " : " ") + grupos[k].first + " (";
+    for (std::size_t n = 0; n < grupos[k].second.size(); ++n) r += (n ? ", " : "") + grupos[k].second[n];
+    r += ")";
+  }
+  return r + ".";
 }
 
 } // namespace
@@ -104,6 +152,9 @@ std::vector<std::string> RegistroRequisitos::lineasMemo(const std::string& proye
     for (const Aviso& a : avisos()) {
       if (a.categoria == categoria) lineas.push_back(a.texto);
     }
+    // The bridges' least factor says where it comes from.
+    if (categoria == categoriasMotor().back())
+      if (const std::string causa = causaFRsiMinimo(); !causa.empty()) lineas.push_back(causa);
     lineas.emplace_back();
   }
   return lineas;

@@ -3,6 +3,11 @@
 #include "results/compliance/RegistroRequisitos.h"
 #include "tests/results/InstalacionResultados.h"
 
+#include "model/building/Edificio.h"
+#include "model/building/Planta.h"
+#include "model/spaces/Espacio.h"
+#include "project/Proyecto.h"
+
 namespace {
 
 using Estado = RegistroRequisitos::Estado;
@@ -79,6 +84,34 @@ TEST_P(FormasDelRegistro, Estado) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormasDelRegistro, ::testing::ValuesIn(casos),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// The bridges' least factor is the largest the spaces' hygrometry gives:
+// the memo names it, so that a room of class 4 that fails every bridge says
+// why.
+TEST_F(Requisitos, TheBridgesLeastFactorNamesTheHygrometryItComesFrom) {
+  Proyecto::actual().reiniciar();
+  auto* planta = new Planta("P01");
+  Edificio::dameInstancia()->anadirHijo(planta);
+  for (const char* n : {"P01_E01", "P01_E02", "P01_E03"}) planta->anadirHijo(new Espacio(n));
+  const std::string log = "PILAR: fRsi = 0.56 fRsi_minimo = 0.69, \"CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS\"\n"
+                          "NO CUMPLE\n";
+  const auto memo = [&] { return RegistroRequisitos::desdeTexto(log).lineasMemo("Casa"); };
+  EXPECT_EQ(memo(), (std::vector<std::string>{"\"CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS\"", "",
+                                               "PILAR: fRsi = 0.56 fRsi_minimo = 0.69",
+                                               "fRsi_minimo es el de la clase de higrometría 3 de todos los espacios.",
+                                               ""}));
+  ObjetoBase* e1 = planta->buscarPorNombre("P01_E01");
+  e1->ponAtributoLogico("Clase higrometría", true);
+  e1->ponAtributoEntero("Clase higrometría", 4);
+  ObjetoBase* e3 = planta->buscarPorNombre("P01_E03");
+  e3->ponAtributoLogico("Clase higrometría", false);
+  e3->ponAtributoLogico("Humedad", true);
+  e3->ponAtributoTexto("Humedad", "70");
+  EXPECT_EQ(memo()[3],
+            "fRsi_minimo es el de la higrometría más exigente de los espacios: humedad relativa interior 70 % "
+            "(P01_E03); clase de higrometría 4 (P01_E01); clase de higrometría 3 (P01_E02).");
+  Proyecto::actual().reiniciar();
+}
 
 TEST_F(Requisitos, AMissingLogIsUnknownNeverMet) {
   const auto r = RegistroRequisitos::leer("NoHay");
