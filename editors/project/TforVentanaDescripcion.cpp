@@ -604,7 +604,10 @@ void leerFormularioDescripcion(Descripcion& d, TforVentanaDescripcion& f) {
     if (latitud != Ciudad::kSinLocalidad)
       Edificio::dameInstancia()->ponAtributoTexto("Latitud", std::to_string(latitud));
   }
-  Edificio::dameInstancia()->ponAtributoLogico("Peninsular", f.RdoPeninsular->isChecked());
+  // Only a choice the window shows is taken: hidden, the group keeps what
+  // the building holds (the locality's table says where it is).
+  if (!f.GrpLocalizacion->isHidden() && (f.RdoPeninsular->isChecked() || f.RdoExtraPeninsular->isChecked()))
+    Edificio::dameInstancia()->ponAtributoLogico("Peninsular", f.RdoPeninsular->isChecked());
 }
 
 VistaDescripcion::VistaDescripcion(std::function<Descripcion*()> descripcion, EspacioTrabajo* plano)

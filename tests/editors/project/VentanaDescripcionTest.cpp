@@ -3,6 +3,7 @@
 // by building type, the edition's and language's panels, what "Aceptar"
 // writes and what it refuses, and the design levels of the peak-load
 // edition.
+#include <sstream>
 #include <functional>
 #include <memory>
 
@@ -222,6 +223,14 @@ TEST_F(VentanaDescripcionTest, AceptarEscribeDescripcionEdificioYLocalidad) {
   std::string actual;
   Ciudad::dameInstancia()->dameAtributoTexto("Ciudad", actual);
   EXPECT_EQ(actual, "Madrid");
+  // The peninsular group is hidden in this edition: the building keeps what
+  // it held (it was stored unset, as no).
+  bool peninsular = false;
+  e->dameAtributoLogico("Peninsular", peninsular);
+  EXPECT_TRUE(peninsular);
+  std::ostringstream registro;
+  e->escribirBDL(registro);
+  EXPECT_NE(registro.str().find("ISPENINSULAR  = YES"), std::string::npos);
 
   // A new project shows the defaults again.
   vista->reiniciarDescripcion();
