@@ -5,8 +5,12 @@ edition), keyword text in Windows-1252 with CR LF line ends.
 
 The profiles are the standard use profiles of the 2006 demand method of the
 Spanish building code (CTE DB HE 1); the file header states the sources and
-which values are our own choices.  Run it from the top of the tree after
-changing a profile:  python3 scripts/condiciones-estandar.py
+which values are our own choices.  The Chilean library keeps the profiles and
+moves their seasons to the heating and cooling months of the Chilean
+localities (data/Meteorologia/LocalChile, southern hemisphere), which the
+program also writes as the run's HEATING-PERIOD and COOLING-PERIOD.  Run it
+from the top of the tree after changing a profile or those months:
+python3 scripts/condiciones-estandar.py
 """
 import pathlib
 
@@ -25,6 +29,55 @@ def horas(tramos):
 
 def constante(x):
     return [x] * 24
+
+# The Spanish seasons: heating January to May and October to December,
+# cooling June to September (the periods the program writes for dwellings).
+CAL_ESPANA = [1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1]
+REF_ESPANA = [0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0]
+
+def meses_chile():
+    """The heating and cooling months of the Chilean localities: fields 7 and
+    8 of each record line; every locality must have the same ones, since one
+    library serves them all."""
+    texto = (RAIZ / "data" / "Meteorologia" / "LocalChile").read_bytes().decode("cp1252")
+    meses = set()
+    lineas = [l for l in texto.splitlines() if l.strip()]
+    i = 0
+    while i < len(lineas):
+        cabecera = lineas[i].split(",")[0].strip()
+        n = int(cabecera) if cabecera.isdigit() else 0
+        for registro in lineas[i + 1:i + 1 + n]:
+            campos = [c.strip() for c in registro.split(",")]
+            meses.add((campos[6], campos[7]))
+        i += 1 + n
+    assert len(meses) == 1, "LocalChile: the localities' seasons differ: %s" % sorted(meses)
+    cal, ref = meses.pop()
+    return [int(c) for c in cal[:12]], [int(c) for c in ref[:12]]
+
+MESES = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
+         "October", "November", "December"]
+
+def estacion(marcas):
+    """The season's months as "October to May": one run of months, which may
+    run over the end of the year."""
+    inicios = [m for m in range(12) if marcas[m] and not marcas[m - 1]]
+    assert len(inicios) == 1, "a season is one run of months: %s" % marcas
+    fin = inicios[0]
+    while marcas[(fin + 1) % 12] and (fin + 1) % 12 != inicios[0]:
+        fin = (fin + 1) % 12
+    return "%s to %s" % (MESES[inicios[0]], MESES[fin])
+
+def por_meses(marcas, dentro, fuera):
+    """Annual periods (month, last day, day values, None): `dentro` in the
+    months whose flag is 1, `fuera` in the others."""
+    dias = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+    periodos = []
+    for m in range(12):
+        valores = dentro if marcas[m] else fuera
+        if m + 1 < 12 and marcas[m + 1] == marcas[m]:
+            continue
+        periodos.append((m + 1, dias[m], valores, None))
+    return periodos
 
 class Fichero:
     def __init__(self):
@@ -145,10 +198,11 @@ What each value is:
    to 23 h on working days, 100 % on Saturday and Sunday; lighting and
    equipment 4.40 W/m2 at 10 % (1-7 h), 30 % (8-18 h), 100 % (19-23 h)
    and 50 % (24 h) every day; heating set point 17 C (1-7 h, 24 h) and
-   20 C (8-23 h) from October to May; cooling set point 27 C (1-7 h,
-   24 h) and 25 C (16-23 h), free from 8 h to 15 h, from June to
-   September; ventilation 4 air changes per hour on summer nights
-   (1-8 h, June to September), the design rate at other hours.
+   20 C (8-23 h) from {cal}; cooling set point 27 C (1-7 h,
+   24 h) and 25 C (16-23 h), free from 8 h to 15 h,
+   from {ref}; ventilation 4 air changes per hour on
+   summer nights (1-8 h, {ref}), the design rate at other
+   hours.
  - Non-residential [1]: occupancy 2, 6 and 10 W/m2 sensible with
    1.26, 3.78 and 6.28 W/m2 latent (low, medium and high load),
    equipment 1.5, 4.5 and 7.5 W/m2, set points 20 C heating and 25 C
@@ -168,9 +222,11 @@ What each value is:
 ------------------------------------------------------------------
 """
 
-def escribir(ruta, titulo, visibles):
+def escribir(ruta, titulo, visibles, calefaccion, refrigeracion):
     f = Fichero()
-    f.comentario(CABECERA.format(titulo=titulo, off_cal=OFF_CAL, off_ref=OFF_REF).strip("\n"))
+    texto = CABECERA.format(titulo=titulo, off_cal=OFF_CAL, off_ref=OFF_REF, cal=estacion(calefaccion),
+                            ref=estacion(refrigeracion))
+    f.comentario(texto.strip("\n"))
     # --- residential -------------------------------------------------
     f.comentario("\nResidential schedules")
     ocup_lab = horas([(1, 7, 1.0), (8, 15, 0.25), (16, 23, 0.5), (24, 24, 1.0)])
@@ -181,16 +237,15 @@ def escribir(ruta, titulo, visibles):
     baja = horas([(1, 7, 17.0), (8, 23, 20.0), (24, 24, 17.0)])
     sin_cal = constante(OFF_CAL)
     f.horario("Residencial consigna baja", "TEMPERATURE", "Temperaturas", None,
-              periodos=[(5, 31, baja, None), (9, 30, sin_cal, None), (12, 31, baja, None)])
+              periodos=por_meses(calefaccion, baja, sin_cal))
     alta = horas([(1, 7, 27.0), (8, 15, OFF_REF), (16, 23, 25.0), (24, 24, 27.0)])
     sin_ref = constante(OFF_REF)
     f.horario("Residencial consigna alta", "TEMPERATURE", "Temperaturas", None,
-              periodos=[(5, 31, sin_ref, None), (9, 30, alta, None), (12, 31, sin_ref, None)])
+              periodos=por_meses(refrigeracion, alta, sin_ref))
     # Summer nights: 4 air changes over the design rate of 1.
     noche = horas([(1, 8, 4.0), (9, 24, 1.0)])
     f.horario("Residencial ventilación", "FRACTION", "Ventilación", None,
-              periodos=[(5, 31, constante(1.0), None), (9, 30, noche, None),
-                        (12, 31, constante(1.0), None)])
+              periodos=por_meses(refrigeracion, noche, constante(1.0)))
     f.horario("Siempre", "ON/OFF", "Equipos", constante(1.0))
     # --- non-residential ---------------------------------------------
     f.comentario("\nNon-residential schedules: in use from 8 h on working days")
@@ -239,7 +294,10 @@ def escribir(ruta, titulo, visibles):
 
 ESP = {"Residencial": "Residencial", "No acondicionado": "No acondicionado",
        "No habitable": "No habitable"}
-escribir(RAIZ / "data" / "Libreria" / "COF.LIB", "COF.LIB: Spanish edition", ESP)
+escribir(RAIZ / "data" / "Libreria" / "COF.LIB", "COF.LIB: Spanish edition", ESP, CAL_ESPANA, REF_ESPANA)
+CAL_CHILE, REF_CHILE = meses_chile()
 escribir(RAIZ / "data" / "Libreria" / "CONDCL.LIB",
-         "CONDCL.LIB: Chilean edition (the Chilean edition applies the same\n"
-         "method, so it ships the same profiles)", ESP)
+         "CONDCL.LIB: Chilean edition.  The same profiles in the seasons of the\n"
+         "southern hemisphere: the heating and cooling months of the Chilean\n"
+         "localities (Meteorologia/LocalChile), which the runs also take as\n"
+         "their heating and cooling periods.", ESP, CAL_CHILE, REF_CHILE)

@@ -8,14 +8,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editors/project/TforVentanaDescripcion.h"
 #include "model/building/Edificio.h"
 #include "model/project/Descripcion.h"
+#include "results/compliance/ResEdificioChileVatro.h"
 #include "tests/app/VentanaProgramas.h"
 #include "tests/report/PaginasPDF.h"
 
@@ -36,6 +40,38 @@ std::size_t enOrden(const std::string& texto, const std::vector<std::string>& pa
     p += t.size();
   }
   return p;
+}
+
+// A southern-hemisphere year made from a northern one: every hour takes the
+// weather of the hour half a year (182 days) later, so that its winter falls
+// in June to August; the sun's azimuth (0 south, east negative) is mirrored
+// across the east-west line, since the sun of a southern noon stands in the
+// north, and the latitude changes sign.  The first line names it so.
+void escribirAnioDelSur(const fs::path& norte, const fs::path& sur) {
+  std::ifstream entrada(norte);
+  std::string cabecera, posicion, linea;
+  std::getline(entrada, cabecera);
+  std::getline(entrada, posicion);
+  std::vector<std::vector<double>> horas;
+  while (std::getline(entrada, linea)) {
+    std::istringstream campos(linea);
+    std::vector<double> v;
+    for (double x; campos >> x;) v.push_back(x);
+    if (v.size() == 14) horas.push_back(v);
+  }
+  ASSERT_EQ(horas.size(), 8760u);
+  double latitud = 0, longitud = 0, altitud = 0;
+  std::istringstream(posicion) >> latitud >> longitud >> altitud;
+  std::ofstream salida(sur, std::ios::binary);
+  salida << norte.stem().string() << " desplazado seis meses: año de prueba del hemisferio sur\r\n"
+         << -latitud << " " << longitud << " " << altitud << "\r\n";
+  for (std::size_t h = 0; h < horas.size(); ++h) {
+    std::vector<double> v = horas[(h + 182 * 24) % horas.size()];
+    for (int k = 0; k < 3; ++k) v[std::size_t(k)] = horas[h][std::size_t(k)];
+    if (v[11] != 0) v[11] = std::copysign(180.0 - std::fabs(v[11]), v[11]);
+    for (std::size_t k = 0; k < v.size(); ++k) salida << (k ? " " : "") << (k < 3 ? std::to_string(int(v[k])) : std::to_string(v[k]));
+    salida << "\r\n";
+  }
 }
 
 class EdicionChilena : public pruebas::VentanaProgramas {
@@ -141,6 +177,37 @@ TEST_F(EdicionChilena, ProyectoEnLaZonaTresGuardadoCalculadoYSuInforme) {
                   "Demanda del edificio de Referencia", "kWh/m² año", "Consumo de energía final del proyecto"});
   EXPECT_EQ(texto.find("KWh"), std::string::npos);
   EXPECT_EQ(texto.find("CONFORMIDAD CON LA REGLAMENTACIÓN"), std::string::npos);
+}
+
+// Chile heats in its winter: a dwelling in Santiago on a southern year
+// (the Madrid year shifted by half a year) has heating demand in June, July
+// and August, and so has its reference building; neither heats in the
+// southern summer, December to March, when the project cools.
+TEST_F(EdicionChilena, ElInviernoDelSurSeCalientaEnJunioJulioYAgosto) {
+  preparar(Version::kVatro, Idioma::kChileno);
+  TforVentanaPrincipal& v = *ventana;
+  const fs::path meteo = tmp.ruta() / "Meteorologia";
+  escribirAnioDelSur(meteo / "Madrid2009.met", meteo / "zonaChile3.met");
+  v.cargarProyecto(rutaEjemplo("vivienda"));
+  v.btnCompararClick();
+  TforVentanaDescripcion& d = *descripcion.formulario();
+  elegir(*d.cbZonas, "Zona 3");
+  ASSERT_EQ(d.CBLocalidad->currentText().toStdString(), "Santiago");
+  ASSERT_TRUE(d.btnAceptarClick());
+  sinAvisos();
+  v.btnCalcularClick();
+  sinAvisos();
+  ASSERT_TRUE(v.resultadosCargados);
+  const ResEdificioChileVatro& r = *v.resultadosVatro()->dameEdificioChile();
+  ASSERT_TRUE(r.hayReferencia());
+  const char* const meses[] = {"enero", "febrero", "marzo",   "abril",   "mayo",      "junio",
+                               "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+  for (const auto& [caso, nombre] : {std::pair{&r.casoO, "proyecto"}, std::pair{&r.casoM, "referencia"}}) {
+    for (int m : {5, 6, 7}) EXPECT_LT(caso->calMensual[std::size_t(m)], 0.0f) << nombre << ", " << meses[m];
+    for (int m : {0, 1, 2, 11}) EXPECT_EQ(caso->calMensual[std::size_t(m)], 0.0f) << nombre << ", " << meses[m];
+    for (int m = 3; m <= 10; ++m) EXPECT_EQ(caso->refMensual[std::size_t(m)], 0.0f) << nombre << ", " << meses[m];
+  }
+  EXPECT_GT(r.casoO.refMensual[0], 0.0f) << "enero";
 }
 
 }  // namespace

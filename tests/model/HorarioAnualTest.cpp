@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -428,10 +429,22 @@ namespace {
 // written as a project writes them are read by the engine.
 class LibreriasEstandar : public pruebas::InstalacionModelo {};
 
+// Each library in its hemisphere's seasons: COF.LIB heats from October to
+// May and cools (with its summer nights' ventilation) from June to
+// September; CONDCL.LIB heats from April to October and cools from December
+// to March, the months of the Chilean localities.
 TEST_F(LibreriasEstandar, TheShippedLibrariesReadWithoutError) {
-  for (const char* fichero : {"COF.LIB", "CONDCL.LIB"}) {
-    SCOPED_TRACE(fichero);
-    LeerBDL l(datoInstalado(fichero));
+  struct Estaciones {
+    const char* fichero;
+    std::array<bool, 12> calefaccion, refrigeracion;
+  };
+  const Estaciones libreria[] = {
+      {"COF.LIB", {1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1}, {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0}},
+      {"CONDCL.LIB", {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0}, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}}};
+  const int primerDia[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  for (const Estaciones& e : libreria) {
+    SCOPED_TRACE(e.fichero);
+    LeerBDL l(datoInstalado(e.fichero));
     ASSERT_TRUE(l.tieneTexto());
     bdHorariosSemanales::dameInstancia(0)->leerBDL(&l);
     bdHorariosDiarios::dameInstancia(0)->leerBDL(&l);
@@ -444,21 +457,30 @@ TEST_F(LibreriasEstandar, TheShippedLibrariesReadWithoutError) {
     EXPECT_EQ(anuales->dameNumeroHijos(), 20);
 
     HorarioAnual* baja = anuales->dameHorario("Residencial consigna baja");
+    HorarioAnual* alta = anuales->dameHorario("Residencial consigna alta");
+    HorarioAnual* ventilacion = anuales->dameHorario("Residencial ventilación");
     ASSERT_NE(baja, nullptr);
+    ASSERT_NE(alta, nullptr);
+    ASSERT_NE(ventilacion, nullptr);
     EXPECT_EQ(baja->dameTipoHorario(), TipoHorario::Temperatura);
-    EXPECT_FLOAT_EQ(baja->dameValor(0, 6), 17.0f);
-    EXPECT_FLOAT_EQ(baja->dameValor(0, 7), 20.0f);
-    EXPECT_FLOAT_EQ(baja->dameValor(200, 12), -100.0f);  // July: no heating
-    EXPECT_FLOAT_EQ(baja->dameValor(273, 12), 20.0f);    // 1 October
+    for (int m = 0; m < 12; ++m) {
+      SCOPED_TRACE(m + 1);
+      // The first and the last day of the month, at noon, at night and in
+      // the evening.
+      for (int dia : {primerDia[m], (m < 11 ? primerDia[m + 1] : 365) - 1}) {
+        EXPECT_FLOAT_EQ(baja->dameValor(dia, 12), e.calefaccion[m] ? 20.0f : -100.0f);
+        EXPECT_FLOAT_EQ(baja->dameValor(dia, 6), e.calefaccion[m] ? 17.0f : -100.0f);
+        EXPECT_FLOAT_EQ(alta->dameValor(dia, 20), e.refrigeracion[m] ? 25.0f : 100.0f);
+        EXPECT_FLOAT_EQ(ventilacion->dameValor(dia, 3), e.refrigeracion[m] ? 400.0f : 100.0f);
+        EXPECT_FLOAT_EQ(ventilacion->dameValor(dia, 12), 100.0f);
+      }
+    }
     HorarioAnual* ocupacion = anuales->dameHorario("Residencial ocupación");
     EXPECT_FLOAT_EQ(ocupacion->dameValor(0, 10), 25.0f);  // Monday, percent
     EXPECT_FLOAT_EQ(ocupacion->dameValor(5, 10), 100.0f); // Saturday
-    HorarioAnual* ventilacion = anuales->dameHorario("Residencial ventilación");
     std::string grupo;
     ventilacion->dameAtributoTexto("Grupo", grupo);
     EXPECT_EQ(grupo, "Ventilación");
-    EXPECT_FLOAT_EQ(ventilacion->dameValor(200, 3), 400.0f);
-    EXPECT_FLOAT_EQ(ventilacion->dameValor(200, 12), 100.0f);
     EXPECT_FLOAT_EQ(anuales->dameHorario("Uso 8h")->dameValor(2, 8), 100.0f);
     EXPECT_FLOAT_EQ(anuales->dameHorario("Uso 8h")->dameValor(2, 16), 0.0f);
     anuales->liberar();

@@ -13,6 +13,10 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
 
+#include <cstdio>
+#include <set>
+#include <string>
+
 #include "model/building/Edificio.h"
 #include "platform/Numeros.h"
 #include "results/compliance/CaleRefri.h"
@@ -332,19 +336,29 @@ TEST_F(VistaCumplimiento, ElVeredictoDelInforme) {
 }
 
 // The value axis' round steps: the smallest of 1, 2 or 5 times a power of
-// ten that reaches the maximum in at most eight steps.
+// ten that reaches the maximum in at most eight steps, labelled with the
+// decimals that tell each step from the next (an empty chart's axis of 0 to
+// 1 read "0, 0, 0, 1, 1, 1").
 TEST(EscalaRedonda, PasosRedondos) {
   struct Caso {
     double maximo, tope;
-    int pasos;
+    int pasos, decimales;
   };
-  const Caso casos[] = {{124.3, 140, 7}, {155, 160, 8}, {100, 100, 5}, {8, 8, 8}, {0.37, 0.4, 8},
-                        {2300, 2500, 5}, {1, 1, 5}, {0, 1, 5}};
+  const Caso casos[] = {{124.3, 140, 7, 0}, {155, 160, 8, 0},  {100, 100, 5, 0}, {8, 8, 8, 0},
+                        {0.37, 0.4, 8, 2},  {2300, 2500, 5, 0}, {1, 1, 5, 1},     {0, 1, 5, 1}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.maximo);
     const EscalaEje e = escalaRedonda(c.maximo);
     EXPECT_NEAR(e.maximo, c.tope, 1e-9);
     EXPECT_EQ(e.pasos, c.pasos);
+    EXPECT_EQ(e.decimales, c.decimales);
+    std::set<std::string> etiquetas;
+    for (int i = 0; i <= e.pasos; ++i) {
+      char texto[32];
+      std::snprintf(texto, sizeof texto, "%.*f", e.decimales, e.maximo * i / e.pasos);
+      etiquetas.insert(texto);
+    }
+    EXPECT_EQ(etiquetas.size(), std::size_t(e.pasos + 1));
   }
 }
 

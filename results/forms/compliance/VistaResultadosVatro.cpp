@@ -145,7 +145,8 @@ void VistaResultadosVatro::rellenarChile() {
 }
 
 EscalaEje escalaRedonda(double maximo) {
-  if (!(maximo > 0)) return {1, 5};
+  // An empty chart (every bar 0) keeps an axis of 0 to 1.
+  if (!(maximo > 0)) maximo = 1;
   // The step: 1, 2 or 5 times a power of ten, the smallest that needs at
   // most eight steps up to the maximum.
   const double potencia = std::pow(10.0, std::floor(std::log10(maximo / 8)));
@@ -155,7 +156,8 @@ EscalaEje escalaRedonda(double maximo) {
     if (std::ceil(maximo / paso - 1e-9) <= 8) break;
   }
   const int pasos = std::max(1, static_cast<int>(std::ceil(maximo / paso - 1e-9)));
-  return {pasos * paso, pasos};
+  const int decimales = std::max(0, static_cast<int>(std::ceil(-std::log10(paso) - 1e-9)));
+  return {pasos * paso, pasos, decimales};
 }
 
 namespace {
@@ -199,7 +201,7 @@ QChart* crearGraficoCumplimiento(const BarrasCumplimiento& barras) {
   const EscalaEje escala = escalaRedonda(barras.maximoEje);
   ejeY->setRange(0, escala.maximo);
   ejeY->setTickCount(escala.pasos + 1);
-  ejeY->setLabelFormat(QStringLiteral("%.0f"));
+  ejeY->setLabelFormat(QStringLiteral("%.") + QString::number(escala.decimales) + QStringLiteral("f"));
   ejeY->setTitleText(QString::fromUtf8("% de la demanda del proyecto"));
   chart->addAxis(ejeX, Qt::AlignBottom);
   chart->addAxis(ejeY, Qt::AlignLeft);

@@ -20,10 +20,12 @@ class TforResEdificioChileVatro;
 class TforResEdificioVatro;
 
 // A value axis from 0 to `maximo` (at least the value given) in `pasos`
-// round steps: 1, 2 or 5 times a power of ten, at most eight.
+// round steps: 1, 2 or 5 times a power of ten, at most eight; its labels
+// carry the decimals that tell one step from the next.
 struct EscalaEje {
   double maximo;
   int pasos;
+  int decimales;
 };
 EscalaEje escalaRedonda(double maximo);
 
