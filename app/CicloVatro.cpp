@@ -44,11 +44,10 @@ std::string filtroProyectos(bool abrir) {
   return "Ficheros VATRO (*.cte)|*.CTE";
 }
 
-// A Chilean project whose zone's weather year is not installed says so
-// when it opens, as the description window does when its comuna is chosen:
+// A project whose zone's weather year is not installed says so when it
+// opens, as the description window does when its locality is chosen:
 // "Calcular" would stop on it.
-void avisarSinMeteorologiaChilena() {
-  if (Idioma::dameInstancia()->dameIdioma() != Idioma::kChileno) return;
+void avisarSinMeteorologia() {
   std::string fichero, zona;
   Edificio* edificio = Edificio::dameInstancia();
   edificio->dameAtributoTexto("Meteorologico", fichero);
@@ -196,7 +195,7 @@ bool CicloVatro::cargar(const std::string& ruta) {
     entorno_.habilitarProyecto();
     // A project edited by hand opens, and says so.
     avisarSelloProyecto(elegida);
-    avisarSinMeteorologiaChilena();
+    avisarSinMeteorologia();
   } else {
     // The title and the save's proposal name only a project that was opened.
     Proyecto::actual().nombrar("");

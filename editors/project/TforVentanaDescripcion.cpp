@@ -450,12 +450,12 @@ void TforVentanaDescripcion::CBLocalidadChange() {
   ciudad->dameAtributoTexto("Zona", zona);
   const int i = cbZonas->findText(q(zona));
   if (i >= 0) cbZonas->setCurrentIndex(i);
-  if (chileno()) avisarSinMeteorologia();
+  avisarSinMeteorologia();
 }
 
 void TforVentanaDescripcion::avisarSinMeteorologia() {
-  // No Chilean weather year is shipped: a comuna whose zone lacks its file
-  // is said when it is chosen, not at the first "Calcular".
+  // A locality whose zone's weather year is not installed is said when it
+  // is chosen, not at the first "Calcular".
   std::string fichero, zona;
   Ciudad* ciudad = Ciudad::dameInstancia();
   ciudad->dameAtributoTexto("Fichero", fichero);

@@ -66,8 +66,8 @@ class TforVentanaDescripcion : public QWidget {
   // Handlers.
   void cbZonasChange();
   void CBLocalidadChange();
-  // In Chilean Spanish: a message when the chosen comuna's weather file is
-  // not installed (once a file while the window lives).
+  // A message when the chosen locality's weather file is not installed
+  // (once a file while the window lives).
   void avisarSinMeteorologia();
   void cbNivel2Click();
   void cbNivel3Click();

@@ -556,6 +556,9 @@ TEST_F(CicloVatroTest, UnProyectoEditadoAManoSeAbreConSuAviso) {
   const std::string r = proyecto("Mi Casa.CTE");
   dialogos.responder(r);
   ASSERT_TRUE(v.btnGuardarClick());
+  // The examples' weather year is installed: its absence would be said.
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Meteorologia" / "Bilbao.met",
+                tmp.ruta() / "Meteorologia" / "Bilbao.met");
   for (const char* e : {"vivienda", "oficina"}) {
     SCOPED_TRACE(e);
     const std::string ejemplo = proyecto(std::string(e) + ".CTE");

@@ -114,32 +114,57 @@ TEST_F(VentanaDescripcionTest, ZonasYLocalidades) {
   EXPECT_TRUE(f.edAltitud->isEnabled());
 }
 
-// In Chilean Spanish a comuna whose zone has no weather file installed is
-// said at once, naming the file and its folder; the region's change fills
-// the latitude and altitude of the comuna it selects.
-TEST_F(VentanaDescripcionTest, UnaComunaSinClimaLoDiceAlElegirla) {
-  Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
-  tmp.escribir("met/LocalChile",
-               "2\n"
-               "Santiago, zonaChile3.met, -33.45, -70.66, 570, -60, 000111111100, 111000000001, Zona 3, 3\n"
-               "Arica, zonaChile1.met, -18.48, -70.31, 29, -60, 000111111100, 111000000001, Zona 1, 1\n");
-  tmp.escribir("met/zonaChile1.met", "clima\n");
-  Ciudad::liberar();
-  plataforma::AvisosGrabados avisos;
-  TforVentanaDescripcion& f = abrir();
-  elegir(*f.cbZonas, "Zona 3");
-  EXPECT_EQ(f.CBLocalidad->currentText(), "Santiago");
-  EXPECT_EQ(f.edLatitud->text(), "-33.45");
-  EXPECT_EQ(f.edAltitud->text(), "570.00");
-  ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_NE(avisos.ultimo().texto.find("zonaChile3.met"), std::string::npos) << avisos.ultimo().texto;
-  EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("met")), std::string::npos) << avisos.ultimo().texto;
-  avisos.olvidar();
-  // The comuna with its weather says nothing; the same one again neither.
-  elegir(*f.cbZonas, "Zona 1");
-  EXPECT_EQ(f.edLatitud->text(), "-18.48");
-  elegir(*f.cbZonas, "Zona 3");
-  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+// In every edition a locality whose zone has no weather file installed is
+// said at once, naming the file and its folder; the zone's change fills
+// the latitude and altitude of the locality it selects.  A locality with
+// its weather says nothing, and the same file is said once.
+TEST_F(VentanaDescripcionTest, UnaLocalidadSinClimaLoDiceAlElegirla) {
+  struct Caso {
+    const char* edicion;
+    unsigned char modo, idioma;
+    const char* localidades;
+    const char *zonaSin, *localidadSin, *latitudSin, *ficheroSin, *zonaCon;
+  };
+  const char* const espanolas =
+      "2\n"
+      "Madrid, Madrid.met, 40.4, -3.7, 589, 15, 111110000111, 000001111000, 1.12, 1.05, P, D3, 4, "
+      "15.0, 60.5, 10.5, 40.5, 8.5, 7, 28\n"
+      "Toledo, Toledo.met, 39.86, -4.02, 529, 15, 111110000111, 000001111000, 1.12, 1.05, P, C4, 4, "
+      "15.0, 60.5, 10.5, 40.5, 8.5, 7, 28\n";
+  const Caso casos[] = {
+      {"principal", Version::kVatro, Idioma::kEspanol, espanolas, "D3", "Madrid", "40.40", "Madrid.met", "C4"},
+      {"exportación", Version::kMurvaneRux, Idioma::kEspanol, espanolas, "D3", "Madrid", "40.40", "Madrid.met", "C4"},
+      {"cargas", Version::kPelmar, Idioma::kEspanol,
+       "2\n"
+       "Madrid, extra, Madrid.met, 40.4, -3.7, 589, 15, 111000000001, 000001111000, D3\n"
+       "Toledo, extra, Toledo.met, 39.86, -4.02, 529, 15, 111000000001, 000001111000, C4\n",
+       "D3", "Madrid", "40.40", "Madrid.met", "C4"},
+      {"chilena", Version::kVatro, Idioma::kChileno,
+       "2\n"
+       "Santiago, zonaChile3.met, -33.45, -70.66, 570, -60, 000111111100, 111000000001, Zona 3, 3\n"
+       "Arica, Toledo.met, -18.48, -70.31, 29, -60, 000111111100, 111000000001, Zona 1, 1\n",
+       "Zona 3", "Santiago", "-33.45", "zonaChile3.met", "Zona 1"}};
+  tmp.escribir("met/Toledo.met", "clima\n");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.edicion);
+    Version::dameInstancia()->ponVersion(c.modo);
+    Idioma::dameInstancia()->ponIdioma(c.idioma);
+    tmp.escribir("met/" + Ciudad::dameFichero(c.modo, c.idioma), c.localidades);
+    Ciudad::liberar();
+    plataforma::AvisosGrabados avisos;
+    TforVentanaDescripcion& f = abrir();
+    elegir(*f.cbZonas, c.zonaSin);
+    EXPECT_EQ(f.CBLocalidad->currentText(), c.localidadSin);
+    EXPECT_EQ(f.edLatitud->text(), c.latitudSin);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_NE(avisos.ultimo().texto.find(c.ficheroSin), std::string::npos) << avisos.ultimo().texto;
+    EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("met")), std::string::npos) << avisos.ultimo().texto;
+    avisos.olvidar();
+    elegir(*f.cbZonas, c.zonaCon);
+    elegir(*f.cbZonas, c.zonaSin);
+    EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+    vista.reset();
+  }
 }
 
 TEST_F(VentanaDescripcionTest, GrupoPeninsularEnLaEdicionDeExportacion) {
