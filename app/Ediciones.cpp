@@ -25,6 +25,16 @@ const std::vector<FilaEdicion>& tabla() {
     vatro.ayuda[2] = "Dunar_CL.chm";
     t.push_back(vatro);
 
+    // Edition 2: the main edition's row (its localities are the Spanish
+    // file's Sevilla, whatever the language).
+    FilaEdicion sevilla = vatro;
+    sevilla.modo = Version::kEdicion2;
+    for (auto& s : sevilla.titulo) s = "VATRO";
+    for (auto& s : sevilla.icono) s = "LOGO.ICO";
+    sevilla.ocultosChile.clear();
+    for (auto& s : sevilla.ayuda) s = "Vatro.chm";
+    t.push_back(sevilla);
+
     FilaEdicion pelmar{};
     pelmar.modo = Version::kPelmar;
     for (auto& s : pelmar.titulo) s = "Pelmar";
@@ -78,6 +88,16 @@ std::string ficheroAyuda(unsigned char modo, unsigned char idioma) {
   const FilaEdicion* f = fila(modo);
   if (!f || idioma > 2) return {};
   return f->ayuda[idioma];
+}
+
+std::string sinCalculo(unsigned char modo, const std::string& carpetaPrograma) {
+  const std::string edicion =
+      modo == Version::kTemudaro ? "La edición Temudaro prepara el edificio para el estudio de sus marcos y "
+                                   "acristalamientos, que este programa no calcula"
+                                 : "La edición " + std::to_string(modo) + " no tiene cálculo";
+  return edicion + ": no se calcula ni la demanda ni las cargas del edificio. Calculan la edición principal "
+                   "(EDICION = 0), la de Sevilla (2), la de cargas punta (1) y la de exportación (4): póngala en " +
+         carpetaPrograma + "config.ini y vuelva a abrir el programa.\n";
 }
 
 }  // namespace ediciones

@@ -44,4 +44,8 @@ const FilaEdicion* fila(unsigned char modo);
 // The help file of a mode and language ("" when the edition has none).
 std::string ficheroAyuda(unsigned char modo, unsigned char idioma);
 
+// What "Calcular" says in an edition that calculates nothing: why, and
+// which editions calculate (EDICION of config.ini in `carpetaPrograma`).
+std::string sinCalculo(unsigned char modo, const std::string& carpetaPrograma);
+
 }  // namespace ediciones

@@ -457,6 +457,9 @@ bool TforVentanaPrincipal::FormCreate() {
       configurarEdicion(Version::kVatro);
       if (idioma() == Idioma::kChileno) ponCaption("btnPDF", "Informe");
       break;
+    case Version::kEdicion2:
+      configurarEdicion(Version::kEdicion2);
+      break;
     case Version::kPelmar:
       configurarEdicion(Version::kPelmar);
       break;
@@ -558,6 +561,7 @@ void TforVentanaPrincipal::btnSalirClick() {
       break;
     }
     case Version::kVatro:
+    case Version::kEdicion2:
     case Version::kMurvaneRux:
       if (idioma() == Idioma::kChileno) {
         TforAcercadeChile caja(this);
@@ -724,6 +728,7 @@ void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
         abrirPanelAlAnchoDe(*tvResultados);
         break;
       case Version::kVatro:
+      case Version::kEdicion2:
       case Version::kMurvaneRux:
         tvResultadosVatro->show();
         abrirPanelAlAnchoDe(*tvResultadosVatro);

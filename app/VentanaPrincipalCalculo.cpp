@@ -11,6 +11,7 @@
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
+#include "app/Ediciones.h"
 #include "app/SelloProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaCalculo.h"
@@ -119,17 +120,17 @@ void TforVentanaPrincipal::btnCalcularClick() {
   Edificio::dameInstancia()->marcarUtilizados();
   if (auto* anuales = bdHorariosAnuales::existente(bdLibreria::kPrograma)) anuales->limpiarUtilizados();
 
-  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
+  const unsigned char edicion = Version::dameInstancia()->dameVersion();
+  if (edicion == Version::kPelmar) {
     calcularCargas();
-  } else if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) {
+  } else if (edicion == Version::kMurvaneRux) {
     if (CalculoMurvane(c, *entornoCalculo_).calcular() && cargarResultadosCertificacion()) {
       vistaResultadosVM_->mostrar();
       forVentanaBlanca->mostrar();
     } else {
       habilitarResultados(false);
     }
-  } else if (Version::dameInstancia()->dameVersion() == 0 &&
-             Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
+  } else if (Version::comoPrincipal(edicion) && Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
     // A cancelled or failed calculation leaves the commands as they were,
     // with the results they lead to.
     std::map<std::string, bool> habilitados;
@@ -148,7 +149,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
     // element among them) already.
     if (c.cancelado() || c.restaurado())
       for (const auto& [b, h] : habilitados) ponHabilitado(b, h);
-  } else if (Version::dameInstancia()->dameVersion() == Version::kVatro) {
+  } else if (Version::comoPrincipal(edicion)) {
     // English has no localities or weather of its own: it says so rather
     // than do nothing.
     plataforma::mostrarMensaje("Nothing is calculated in English: it has no localities or weather of its own. "
@@ -156,6 +157,11 @@ void TforVentanaPrincipal::btnCalcularClick() {
                                    Directorios::dameInstancia()->dameCarpetaPrograma() +
                                    "config.ini and start the program again.\n",
                                "Information", plataforma::Icono::Informacion);
+  } else {
+    // An edition without a calculation of its own says so rather than do
+    // nothing.
+    plataforma::mostrarMensaje(ediciones::sinCalculo(edicion, Directorios::dameInstancia()->dameCarpetaPrograma()),
+                               "Información", plataforma::Icono::Informacion);
   }
   ponPulsado("btnCalcular", false);
   ponCursorEspera(false);

@@ -362,6 +362,7 @@ void TforVentanaPrincipal::trasAbrirProyecto() {
   QApplication::processEvents();
   switch (edicion()) {
     case Version::kVatro:
+    case Version::kEdicion2:
       mostrarResultadosProyecto();
       forVentanaBlanca->mostrar();
       if (Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) ponVisible("btnExportar", false);

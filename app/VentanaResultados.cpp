@@ -148,6 +148,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   };
   switch (edicion()) {
     case Version::kVatro:
+    case Version::kEdicion2:
       if (chile || noCoinciden.empty()) {
         aceptar();
       } else {
@@ -174,7 +175,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
 }
 
 void TforVentanaPrincipal::mostrarResultadosProyecto() {
-  if (edicion() != Version::kVatro) return;
+  if (!Version::comoPrincipal(edicion())) return;
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();
   if (!fichero) return;
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
@@ -215,6 +216,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
   forVentanaBlanca->mostrar();
   switch (edicion()) {
     case Version::kVatro:
+    case Version::kEdicion2:
       if (resultadosCargados && !recienLeidos) cargarResultados();
       if (resultadosCargados) {
         mostrarPanelResultados(1);
@@ -270,6 +272,7 @@ void TforVentanaPrincipal::btnPDFClick() {
   levantarBotones();
   switch (edicion()) {
     case Version::kVatro:
+    case Version::kEdicion2:
       generarInformeCumplimiento();
       break;
     case Version::kPelmar:

@@ -67,7 +67,7 @@ void bannerPoligonos(std::ostream& f) {
 
 void cabecera(std::ostream& f, unsigned char modo) {
   f << kRayaLarga << "\n";
-  if (modo == Version::kVatro || modo == Version::kMurvaneRux) {
+  if (Version::conCondicionesEstandar(modo)) {
     f << "$ Fichero de entrada de datos VATRO\n$PROGRAM = VATRO\n";
   } else if (modo == Version::kPelmar) {
     f << "$ Fichero de entrada de datos Pelmar\nPROGRAM = DN\n";
@@ -215,7 +215,7 @@ FicheroProyecto::~FicheroProyecto() = default;
 std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referencia) {
   std::ostringstream f;
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
-  const bool principal = [](unsigned char m) { return m == Version::kVatro || m == Version::kMurvaneRux; }(modo);
+  const bool principal = Version::conCondicionesEstandar(modo);
   cabecera(f, referencia ? edicion : modo);
 
   Edificio* edificio = Edificio::dameInstancia();
@@ -416,7 +416,7 @@ std::string FicheroProyecto::entradaCargas(int horas) {
       [&](Muro& muro) { muro.escribirBDL(f); });
 
   bannerPrincipal(f, "$  CONDICIONES OPERACIONALES ");
-  if (modo == Version::kVatro || modo == Version::kMurvaneRux) {
+  if (Version::conCondicionesEstandar(modo)) {
     bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->escribirBDLProyecto(f, false);
     f << "\n";
     horariosFijos(f);
@@ -456,8 +456,7 @@ bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string
 
 namespace {
 bool conCodigo() {
-  const unsigned char e = Version::dameInstancia()->dameVersion();
-  return e == Version::kVatro || e == Version::kMurvaneRux;
+  return Version::conCondicionesEstandar(Version::dameInstancia()->dameVersion());
 }
 }  // namespace
 
@@ -599,7 +598,7 @@ std::string FicheroProyecto::textoMurvane(unsigned char modo) {
     internos->liberar();
   }
 
-  if (modo == Version::kVatro) {
+  if (Version::comoPrincipal(modo)) {
     bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
   } else if (modo == Version::kPelmar) {
     banner(f, "$             HORARIOS");

@@ -74,6 +74,7 @@ bool DocumentoPDFVatro::abrirRuta(const std::string& ruta) {
   }
   switch (version->dameVersion()) {
     case Version::kVatro:
+    case Version::kEdicion2:
       if (idioma->dameIdioma() == Idioma::kChileno) {
         pdf->set_info("Title", "Dunar_CL");
         pdf->set_info("Creator", informe::kCreadorChile);
@@ -169,7 +170,7 @@ void DocumentoPDFVatro::escribirCabeceraPie(PDF& p, int pagina) {
     }
   }
   std::vector<const char*> leyenda;
-  if (modo == Version::kVatro && !chile) leyenda = {" HE-1", "Opción", "General"};
+  if (Version::comoPrincipal(modo) && !chile) leyenda = {" HE-1", "Opción", "General"};
   else if (modo == Version::kMurvaneRux) leyenda = {"Calificación", "Energética", ""};
   for (std::size_t i = 0; i < leyenda.size(); ++i)
     p.show_xy(leyenda[i], x0, y0 - 12.0f * static_cast<float>(i));

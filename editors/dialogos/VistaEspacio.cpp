@@ -31,9 +31,7 @@ constexpr const char* kAcondicionado = "Acondicionado";
 constexpr const char* kNoAcondicionado = "No acondicionado";
 constexpr const char* kNoHabitable = "No habitable";
 
-bool eligeCondiciones(unsigned char edicion) {
-  return edicion == Version::kVatro || edicion == Version::kMurvaneRux;
-}
+bool eligeCondiciones(unsigned char edicion) { return Version::conCondicionesEstandar(edicion); }
 
 std::string tipoEdificio() { return controles::texto(*Edificio::dameInstancia(), "Tipo edificio"); }
 

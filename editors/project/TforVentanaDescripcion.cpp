@@ -1,5 +1,6 @@
 #include "editors/project/TforVentanaDescripcion.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QCheckBox>
@@ -86,6 +87,14 @@ void activarNivel(QLineEdit* a, QLineEdit* b, bool activo) {
     p.setColor(QPalette::Base, activo ? QColor(Qt::white) : e->palette().color(QPalette::Window));
     e->setPalette(p);
   }
+}
+
+// Edition 2's one locality, listed even when the localities file lacks it
+// (it has no data then, and "Calcular" says so).
+std::vector<std::string> conLocalidadEdicion2(std::vector<std::string> lista) {
+  if (std::find(lista.begin(), lista.end(), Ciudad::kLocalidadEdicion2) == lista.end())
+    lista.push_back(Ciudad::kLocalidadEdicion2);
+  return lista;
 }
 
 bool leerNivel(const std::string& texto, float& valor, std::string& erroneo) {
@@ -330,8 +339,9 @@ TforVentanaDescripcion::TforVentanaDescripcion(std::function<Descripcion*()> des
       if (!chileno()) rbEdificioTPM->setText("Edificio sector terciario");
       break;
     case Version::kEdicion2:
-      localidades.push_back("Sevilla");
-      ponerLista(*CBLocalidad, localidades);
+      gbVivienda->show();
+      rbEdificioTPM->setText("Edificio sector terciario");
+      ponerLista(*CBLocalidad, conLocalidadEdicion2(localidades));
       CBLocalidad->setCurrentIndex(-1);
       break;
     default:
@@ -353,6 +363,7 @@ void TforVentanaDescripcion::llenarTiposUso(bool terciario) {
   switch (modo()) {
     case Version::kPelmar: lista = tiposUso(bdLibreria::kPrograma, false); break;
     case Version::kVatro:
+    case Version::kEdicion2:
     case Version::kMurvaneRux:
       if (terciario) lista = tiposUso(bdLibreria::kEstandar, true);
       else lista = {"Residencial"};
@@ -388,7 +399,7 @@ void TforVentanaDescripcion::rellenar() {
   controles::ponerColor(*CBLocalidad, colorEdificio("Localidad"));
   edAngulo->setText(q(textoEdificio("Ángulo")));
   edAltitud->setText(q(textoEdificio("Altitud")));
-  if (modo() == Version::kVatro) {
+  if (Version::comoPrincipal(modo())) {
     GrpLocalizacion->hide();
   } else if (modo() == Version::kMurvaneRux) {
     GrpLocalizacion->setVisible(sinLocalidad);
@@ -418,6 +429,7 @@ void TforVentanaDescripcion::cbZonasChange() {
   std::vector<std::string> lista;
   const std::string zona = s(cbZonas->currentText());
   Ciudad::dameInstancia()->listarFiltrado("Zonas", zona, lista);
+  if (modo() == Version::kEdicion2) lista = conLocalidadEdicion2(std::move(lista));
   if (Idioma::dameInstancia()->dameIdioma() == Idioma::kEspanol && zona == kTodasZonas)
     lista.push_back(kSinSeleccion);
   ponerLista(*CBLocalidad, lista);
@@ -440,7 +452,7 @@ void TforVentanaDescripcion::CBLocalidadChange() {
     edAltitud->clear();
     edAltitud->setEnabled(true);
     lbAltitud->setEnabled(true);
-    if (modo() == Version::kVatro) GrpLocalizacion->hide();
+    if (Version::comoPrincipal(modo())) GrpLocalizacion->hide();
     else if (modo() == Version::kMurvaneRux) {
       GrpLocalizacion->show();
       RdoExtraPeninsular->setChecked(true);
@@ -552,10 +564,13 @@ void mostrarDescripcion(Descripcion& d, TforVentanaDescripcion& f) {
   }
   f.edAngulo->setText(q(plataforma::formatoDecimales(d.angulo, 2)));
   controles::ponerColor(*f.edAngulo, d.colorAngulo);
-  f.CBLocalidad->setCurrentIndex(f.CBLocalidad->findText(q(d.localidad)));
+  // Edition 2 has its one locality chosen from the start.
+  const std::string localidad =
+      d.localidad.empty() && modo() == Version::kEdicion2 ? Ciudad::kLocalidadEdicion2 : d.localidad;
+  f.CBLocalidad->setCurrentIndex(f.CBLocalidad->findText(q(localidad)));
   controles::ponerColor(*f.CBLocalidad, d.colorLocalidad);
   Ciudad* ciudad = Ciudad::dameInstancia();
-  ciudad->ponAtributo("Ciudad", d.localidad);
+  ciudad->ponAtributo("Ciudad", localidad);
   const float latitud = realCiudad("Latitud");
   if (latitud == Ciudad::kSinLocalidad) {
     f.edLatitud->clear();
@@ -566,6 +581,8 @@ void mostrarDescripcion(Descripcion& d, TforVentanaDescripcion& f) {
   ciudad->dameAtributoTexto("Zona", d.zonaClimatica);
   f.cbZonas->setCurrentIndex(f.cbZonas->findText(q(d.zonaClimatica)));
   controles::ponerColor(*f.cbZonas, d.colorLocalidad);
+  // The locality chosen for the user shows its altitude as a chosen one.
+  if (localidad != d.localidad && f.CBLocalidad->currentIndex() >= 0) f.CBLocalidadChange();
   f.edtNivel1I->setText(q(plataforma::formatoDecimales(d.inviernoNivel1, 1)));
   f.edtNivel1V->setText(q(plataforma::formatoDecimales(d.veranoNivel1, 1)));
   f.cbNivel2->setChecked(d.nivel2);

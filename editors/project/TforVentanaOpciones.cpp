@@ -163,7 +163,7 @@ TforVentanaOpciones::TforVentanaOpciones(EspacioTrabajo* plano, Vista3DOpciones*
   if (modo() == Version::kPelmar) {
     g->setTabVisible(g->indexOf(tsCalculos), true);
     g->setTabVisible(g->indexOf(tsInforme), true);
-  } else if (modo() == Version::kVatro || modo() == Version::kMurvaneRux) {
+  } else if (Version::conCondicionesEstandar(modo())) {
     if (chileno()) {
       pcVentana->setTabText(pcVentana->indexOf(tsLamas), "Dispositivos basados en Celosías");
       rgLamas->setTitle("Tipos de celosía");
@@ -826,7 +826,7 @@ void TforVentanaOpciones::FormActivate() {
     cbContinuarCalculos->setChecked(true);
     lbOpciones->hide();
     pnOpciones->hide();
-  } else if (modo() == Version::kVatro) {
+  } else if (Version::comoPrincipal(modo())) {
     lbOpciones->show();
     pnOpciones->show();
     cbContinuarCalculos->setChecked(textoEdificio("Parar cálculos") == "NO");

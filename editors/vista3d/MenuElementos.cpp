@@ -95,7 +95,7 @@ void entradasEspacio(EntradaMenu& cabeza, int codigo, OrigenMenu origen) {
   const bool conocido = tipo == "Acondicionado" || tipo == "No acondicionado" || tipo == "No habitable";
   for (const Tipo& t : {Tipo{"Acondicionado", O::Acondicionado}, Tipo{"No acondicionado", O::NoAcondicionado},
                         Tipo{"No habitable", O::NoHabitable}}) {
-    if (t.orden == O::NoAcondicionado && (edicion == Version::kVatro || edicion == Version::kMurvaneRux) && !chileno &&
+    if (t.orden == O::NoAcondicionado && Version::conCondicionesEstandar(edicion) && !chileno &&
         textoDe(Edificio::dameInstancia(), "Tipo edificio") != "Terciario")
       continue;
     EntradaMenu& e = c.anadirEn(tipos, t.texto, t.orden);

@@ -208,7 +208,7 @@ void OrdenesElementos::EliminarMuros(int codigo) {
 void OrdenesElementos::condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo) {
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
   std::vector<std::string> nombres;
-  if (edicion == Version::kVatro || edicion == Version::kMurvaneRux)
+  if (Version::conCondicionesEstandar(edicion))
     bdCondicionOperacion::dameInstancia(0)->llenarListaPorTipo(nombres, tipo, true);
   else if (edicion == Version::kPelmar)
     bdCondicionOperacion::dameInstancia(3)->llenarListaPorTipo(nombres, tipo, false);

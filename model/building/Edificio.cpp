@@ -25,7 +25,7 @@ Edificio* Edificio::existente() { return ObjetosProyecto::actual().existente<Edi
 Edificio::Edificio(const std::string& n) : Contenedor(n) {
   tipo = TIPO;
   const unsigned char modo = Version::dameInstancia()->dameVersion();
-  if (modo == Version::kVatro || modo == Version::kMurvaneRux) condicionOperacion_ = "Residencial";
+  if (Version::conCondicionesEstandar(modo)) condicionOperacion_ = "Residencial";
   if (modo == Version::kPelmar) condicion_ = std::make_unique<CondicionOperacion>("Condición");
 }
 

@@ -21,10 +21,7 @@ namespace {
 
 std::string f6(float v) { return plataforma::formatoC("%f", static_cast<double>(v)); }
 
-bool edicionDemanda() {
-  const unsigned char modo = Version::dameInstancia()->dameVersion();
-  return modo == Version::kVatro || modo == Version::kMurvaneRux;
-}
+bool edicionDemanda() { return Version::conCondicionesEstandar(Version::dameInstancia()->dameVersion()); }
 
 bool idiomaChileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
 

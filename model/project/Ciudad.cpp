@@ -37,6 +37,8 @@ constexpr Formato kTemudaro{6, 1, 0, 0, 2, 0, 3, 4, 5, 0, 6, 0, 0, 0, 0, 0, 0, 0
 
 const Formato* formatoDe(unsigned char version, unsigned char idioma) {
   switch (version) {
+    case 2:
+      return idioma == Idioma::kEspanol ? &kLocalidades : nullptr;
     case 0:
     case 3:
     case 4:
@@ -262,6 +264,7 @@ bool Ciudad::cargar() {
         rechazadas.push_back(numero);
         continue;
       }
+      if (version == Version::kEdicion2 && ciudad->nombre != kLocalidadEdicion2) continue;
       ciudades_.push_back(std::move(ciudad));
     }
   }

@@ -71,6 +71,9 @@ class Ciudad {
  public:
   // The mark of the reals when no locality is current.
   static constexpr float kSinLocalidad = -1000.0f;
+  // The one locality of edition 2, whose record it takes from the Spanish
+  // localities file (in Spanish; in another language it has none).
+  static constexpr const char* kLocalidadEdicion2 = "Sevilla";
 
   // The database; created and loaded on the first call.
   static Ciudad* dameInstancia();

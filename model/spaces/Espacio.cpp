@@ -139,7 +139,7 @@ const campos::Tabla Espacio::kCampos{
      // In the editions that choose conditions by name only.
      campos::propio("Condicion", campos::Tipo::Texto).alPonerTexto([](ObjetoBase& o, const std::string& v) {
        const unsigned char modo = Version::dameInstancia()->dameVersion();
-       if (modo != Version::kVatro && modo != Version::kPelmar && modo != Version::kMurvaneRux) return;
+       if (!Version::conCondicionesEstandar(modo) && modo != Version::kPelmar) return;
        Espacio& e = espacio(o);
        e.actualizarTexto(e.condiciones_, e.estadoCondiciones_, v, "Ninguno");
        e.sistemaCondiciones_ = e.spaceCondiciones_ = e.condiciones_;

@@ -22,12 +22,6 @@ std::string f6(float v) { return plataforma::formatoC("%f", static_cast<double>(
 
 bool sinNombre(const std::string& t) { return t.empty() || t == "Ninguno"; }
 
-bool esEdicion(unsigned char modo, std::initializer_list<unsigned char> ediciones) {
-  for (unsigned char e : ediciones)
-    if (modo == e) return true;
-  return false;
-}
-
 unsigned char edicionEnCurso() { return Version::dameInstancia()->dameVersion(); }
 
 // The kind of the condition and schedule lists of the running edition: the
@@ -35,7 +29,7 @@ unsigned char edicionEnCurso() { return Version::dameInstancia()->dameVersion();
 // peak-load edition; false in any other edition.
 bool listaEnCurso(std::uint8_t& tipo) {
   const unsigned char modo = edicionEnCurso();
-  if (esEdicion(modo, {Version::kVatro, Version::kMurvaneRux})) tipo = bdLibreria::kEstandar;
+  if (Version::conCondicionesEstandar(modo)) tipo = bdLibreria::kEstandar;
   else if (modo == Version::kPelmar) tipo = bdLibreria::kPrograma;
   else return false;
   return true;
@@ -199,8 +193,7 @@ void Espacio::escribirIluminacion(std::ostream& f, bool lineasPotencia) {
 }
 
 void Espacio::escribirRegistro(std::ostream& f, bool motor, unsigned char edicion) {
-  const bool conCondiciones =
-      esEdicion(edicion, {Version::kVatro, Version::kPelmar, Version::kMurvaneRux});
+  const bool conCondiciones = Version::conCondicionesEstandar(edicion) || edicion == Version::kPelmar;
   if (conCondiciones && sinNombre(condiciones_)) {
     const std::string heredada = condicionHeredada();
     if (!heredada.empty()) condiciones_ = heredada;
@@ -238,7 +231,7 @@ void Espacio::escribirRegistro(std::ostream& f, bool motor, unsigned char edicio
   } else if (opcionHumedad_) {
     f << "           HIGROMETRIA-HR  = " << humedad_ << "\n";
   }
-  if (esEdicion(edicion, {Version::kVatro, Version::kMurvaneRux})) {
+  if (Version::conCondicionesEstandar(edicion)) {
     escribirIluminacion(f, true);
     actualizarInfiltracion();
   }
@@ -272,7 +265,7 @@ void Espacio::escribirBDLMurvane(std::ostream& f) {
 // --- Condition services ---------------------------------------------------------------
 
 void Espacio::corregirCondicionObsoleta() {
-  if (!esEdicion(edicionEnCurso(), {Version::kVatro, Version::kMurvaneRux})) return;
+  if (!Version::conCondicionesEstandar(edicionEnCurso())) return;
   std::vector<std::string> nombresV;
   bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->dameNombresV(nombresV);
   if (std::find(nombresV.begin(), nombresV.end(), condiciones_) != nombresV.end()) return;

@@ -10,12 +10,14 @@
 // there after each step.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "model/project/Descripcion.h"
 #include "model/spaces/Espacio.h"
 #include "tests/app/VentanaProgramas.h"
+#include "tests/report/PaginasPDF.h"
 #include "tests/editors/Vista3DPrueba.h"
 
 namespace {
@@ -94,6 +97,9 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
     return n;
   }
 
+  void casaDeDosHabitaciones(unsigned char edicion, const char* localidad, float latitud,
+                             const std::function<void(TforVentanaDescripcion&)>& descripcionDeLaEdicion);
+
   EspacioTrabajo plano;
   EdicionConDialogos edicion;
   Vista3D vista3D{&plano, &edicion};
@@ -104,9 +110,12 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
   VistaOpciones opciones{&plano, &vista3DOpciones, [this] { return &puentes; }};
 };
 
-TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
-  REQUIERE_PANTALLA();
-  preparar(0);
+// The house of two rooms made from "Nuevo" in an edition, at a locality
+// of latitude `latitud`; the edition's own checks of the description are
+// `descripcionDeLaEdicion`.
+void PrimerEdificio::casaDeDosHabitaciones(unsigned char edicion, const char* localidad, float latitudLocalidad,
+                                           const std::function<void(TforVentanaDescripcion&)>& descripcionDeLaEdicion) {
+  preparar(edicion);
   ventana->resize(1280, 900);
   ventana->show();
   avisos.olvidar();
@@ -115,13 +124,14 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   ventana->btnNuevoClick();
   foto("01-nuevo.png");
   TforVentanaDescripcion& d = *descripcion.formulario();
-  d.CBLocalidad->setCurrentIndex(d.CBLocalidad->findText("Bilbao"));
-  d.CBLocalidadChange();
+  descripcionDeLaEdicion(d);
+  EXPECT_EQ(d.CBLocalidad->currentText().toStdString(), localidad);
   ASSERT_TRUE(d.btnAceptarClick());
+  sinAvisos();
   // The locality's latitude (localities table), as an opened project has it.
   float latitud = 0;
   Edificio::dameInstancia()->dameAtributoReal("Latitud", latitud);
-  EXPECT_NEAR(latitud, 43.26, 0.01);
+  EXPECT_NEAR(latitud, latitudLocalidad, 0.01);
   foto("02-descripcion.png");
 
   // The options window shows each default; "Siguiente" opens the plan
@@ -231,6 +241,46 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   EXPECT_TRUE(lana->esLibreria());
   EXPECT_EQ(tmp.leer("Datos/NewBDL.inp").find("\"MW 041\" = MATERIAL"), std::string::npos);
   ventana->hide();
+}
+
+TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
+  REQUIERE_PANTALLA();
+  casaDeDosHabitaciones(Version::kVatro, "Bilbao", 43.26f, [](TforVentanaDescripcion& d) {
+    d.CBLocalidad->setCurrentIndex(d.CBLocalidad->findText("Bilbao"));
+    d.CBLocalidadChange();
+  });
+}
+
+// Edition 2 is the demand edition at Sevilla: its description has Sevilla
+// chosen and the dwelling's use type, and the house calculates there.
+TEST_F(PrimerEdificio, LaCasaEnLaEdicionDeSevilla) {
+  REQUIERE_PANTALLA();
+  casaDeDosHabitaciones(Version::kEdicion2, "Sevilla", 37.39f, [](TforVentanaDescripcion& d) {
+    QStringList localidades;
+    for (int i = 0; i < d.CBLocalidad->count(); ++i)
+      if (d.CBLocalidad->itemText(i) != "-- Seleccionar --") localidades << d.CBLocalidad->itemText(i);
+    EXPECT_EQ(localidades, QStringList{"Sevilla"});
+    EXPECT_EQ(d.edLatitud->text().toStdString(), "37.39");
+    EXPECT_EQ(d.edAltitud->text().toStdString(), "9.00");
+    EXPECT_EQ(d.cbTipoUso->currentText().toStdString(), "Residencial");
+  });
+  // Its engine input as the main edition's: the locality, the use
+  // profiles of its spaces, the dwelling's seasons.
+  const std::string entrada = tmp.leer("Datos/NewBDL.inp");
+  EXPECT_NE(entrada.find("LOCALIDAD = \"Sevilla\""), std::string::npos);
+  EXPECT_NE(entrada.find("ALTITUDE  = 9.000000"), std::string::npos);
+  EXPECT_NE(entrada.find("\"Residencial\" = SPACE-CONDITIONS"), std::string::npos);
+  EXPECT_NE(entrada.find("HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12)"), std::string::npos);
+  // And its report, the main edition's.
+  ventana->btnPDFClick();
+  sinAvisos();
+  const fs::path informe = tmp.ruta() / "Documentos" / "casa nueva.pdf";
+  ASSERT_TRUE(fs::exists(informe));
+  if (!pruebas::salidaDe("command -v pdftotext").empty()) {
+    const std::string texto = pruebas::textoPDF(informe.string());
+    EXPECT_NE(texto.find("Sevilla"), std::string::npos);
+    EXPECT_NE(texto.find("B4"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -17,27 +17,40 @@ namespace {
 
 class VentanaCalculo : public InstalacionVentana {};
 
-TEST_F(VentanaCalculo, InEnglishTheCommandOnlyDeletesEarlierResults) {
-  TforVentanaPrincipal& v = crear(0, Idioma::kIngles);
-  Proyecto::actual().nombrar("casa");
-  for (const char* f : {"Resultados/casaO.res", "Resultados/casaR.res", "Resultados/newbdl.res"}) {
-    std::filesystem::create_directories(tmp.ruta() / "Resultados");
-    tmp.escribir(f, "x");
+// Where nothing is calculated, in English and in the window-frame edition,
+// the command only deletes the earlier results, and says why and how to
+// calculate.
+TEST_F(VentanaCalculo, WithoutACalculationTheCommandOnlyDeletesEarlierResultsAndSaysWhy) {
+  struct Caso {
+    unsigned char edicion, idioma;
+    const char *titulo, *clave;
+  };
+  for (const Caso& c : {Caso{Version::kVatro, Idioma::kIngles, "Information", "IDIOMA = 0"},
+                        Caso{Version::kTemudaro, Idioma::kEspanol, "Información", "EDICION = 0"}}) {
+    SCOPED_TRACE(int(c.edicion));
+    // The window closed the installation's folders with it.
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    TforVentanaPrincipal& v = crear(c.edicion, c.idioma);
+    Proyecto::actual().nombrar("casa");
+    for (const char* f : {"Resultados/casaO.res", "Resultados/casaR.res", "Resultados/newbdl.res"}) {
+      std::filesystem::create_directories(tmp.ruta() / "Resultados");
+      tmp.escribir(f, "x");
+    }
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
+    v.ponPulsado("btnCalcular", true);
+    avisos.olvidar();
+    v.btnCalcularClick();
+    for (const char* f : {"casaO.res", "casaR.res", "newbdl.res"})
+      EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Resultados" / f)) << f;
+    EXPECT_TRUE(procesos.pedidos().empty());
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
+    EXPECT_FALSE(v.accion("btnCalcular")->isChecked());
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().titulo, c.titulo);
+    EXPECT_NE(avisos.ultimo().texto.find(c.clave), std::string::npos) << avisos.ultimo().texto;
+    EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("config.ini")), std::string::npos) << avisos.ultimo().texto;
+    borrarVentana();
   }
-  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
-  v.ponPulsado("btnCalcular", true);
-  avisos.olvidar();
-  v.btnCalcularClick();
-  for (const char* f : {"casaO.res", "casaR.res", "newbdl.res"})
-    EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Resultados" / f)) << f;
-  EXPECT_TRUE(procesos.pedidos().empty());
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
-  EXPECT_FALSE(v.accion("btnCalcular")->isChecked());
-  // It says why, and how to calculate.
-  ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().titulo, "Information");
-  EXPECT_NE(avisos.ultimo().texto.find("IDIOMA = 0"), std::string::npos) << avisos.ultimo().texto;
-  EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("config.ini")), std::string::npos) << avisos.ultimo().texto;
 }
 
 // Two stages that run at once report by turns, each with the text it has

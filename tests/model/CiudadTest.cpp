@@ -248,7 +248,7 @@ TEST_F(CiudadTest, SinFicheroNoHayLocalidades) {
   struct Caso {
     unsigned char version, idioma;
   };
-  for (const Caso c : {Caso{0, 0}, Caso{0, 1}, Caso{2, 0}, Caso{5, 2}}) {
+  for (const Caso c : {Caso{0, 0}, Caso{0, 1}, Caso{2, 2}, Caso{5, 2}}) {
     Version::dameInstancia()->ponVersion(c.version);
     Idioma::dameInstancia()->ponIdioma(c.idioma);
     avisos.olvidar();
@@ -264,6 +264,28 @@ TEST_F(CiudadTest, SinFicheroNoHayLocalidades) {
   EXPECT_EQ(Ciudad::dameFichero(0, 1), "");
   EXPECT_EQ(Ciudad::dameFichero(3, 0), "Localidades");
   EXPECT_EQ(Ciudad::dameFichero(4, 2), "LocalChile");
+}
+
+// Edition 2 has one locality, Sevilla, with the record of the Spanish
+// localities file; without that record, or in another language, it has
+// none.
+TEST_F(CiudadTest, LaEdicionDosTieneSevillaSola) {
+  Version::dameInstancia()->ponVersion(Version::kEdicion2);
+  EXPECT_EQ(Ciudad::dameFichero(Version::kEdicion2, Idioma::kEspanol), "Localidades");
+  EXPECT_EQ(Ciudad::dameFichero(Version::kEdicion2, Idioma::kChileno), "");
+  Ciudad* db = cargar("Localidades", std::string("2\n") + kMadrid +
+                                         "Sevilla, Sevilla.met, 37.38, -5.98, 9, 15, 111110000111, 000001111000, "
+                                         "0.48, 1.5, P, B4, 2, 18.5, 0, 0, 0, 0, 0, 0\n");
+  std::vector<std::string> nombres;
+  db->listarCiudades(nombres);
+  EXPECT_EQ(nombres, std::vector<std::string>{"Sevilla"});
+  db->ponAtributo("Ciudad", "Sevilla");
+  EXPECT_EQ(texto(db, "Fichero"), "Sevilla.met");
+  EXPECT_EQ(texto(db, "Zona"), "B4");
+  EXPECT_TRUE(db->esPeninsular());
+  avisos.olvidar();
+  EXPECT_EQ(cargar("Localidades", std::string("1\n") + kMadrid)->dameNumeroCiudades(), 0u);
+  EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
 // The localities that the installation ships.
