@@ -92,11 +92,12 @@ std::string ficheroAyuda(unsigned char modo, unsigned char idioma) {
 
 std::string sinCalculo(unsigned char modo, const std::string& carpetaPrograma) {
   const std::string edicion =
-      modo == Version::kTemudaro ? "La edición Temudaro prepara el edificio para el estudio de sus marcos y "
-                                   "acristalamientos, que este programa no calcula"
-                                 : "La edición " + std::to_string(modo) + " no tiene cálculo";
-  return edicion + ": no se calcula ni la demanda ni las cargas del edificio. Calculan la edición principal "
-                   "(EDICION = 0), la de Sevilla (2), la de cargas punta (1) y la de exportación (4): póngala en " +
+      modo == Version::kTemudaro
+          ? "La edición Temudaro (marcos y acristalamientos) no calcula la demanda ni las cargas del edificio, y "
+            "el cálculo de sus marcos y acristalamientos no forma parte de este programa"
+          : "La edición " + std::to_string(modo) + " no calcula la demanda ni las cargas del edificio";
+  return edicion + ". Calculan la edición principal (EDICION = 0), la de Sevilla (2), la de cargas punta (1) y "
+                   "la de exportación (4): ponga una de ellas en " +
          carpetaPrograma + "config.ini y vuelva a abrir el programa.\n";
 }
 

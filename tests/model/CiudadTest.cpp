@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -357,6 +359,43 @@ TEST_F(LocalidadesInstaladas, TodaCapitalTieneSuZona) {
   EXPECT_FLOAT_EQ(media("Burgos", "demCalBlo"), 77.1f);
   EXPECT_FLOAT_EQ(media("Burgos", "demRefBlo"), 0);
   EXPECT_FLOAT_EQ(media("Madrid", "demCalUni"), 0);
+}
+
+// The peak-load and window-frame editions' localities load without a
+// word, each naming an installed weather year, at the coordinates that
+// "Localidades" gives it.
+TEST_F(LocalidadesInstaladas, LasDeCargasYDeMarcosTienenSuAnoMeteorologico) {
+  copiarDatos("Meteorologia", "LocalidadesDN", "met");
+  copiarDatos("Meteorologia", "LocalidadesTm", "met");
+  std::map<std::string, std::pair<float, float>> coordenadas;
+  {
+    Ciudad* espanolas = Ciudad::dameInstancia();
+    std::vector<std::string> nombres;
+    espanolas->listarCiudades(nombres);
+    for (const std::string& n : nombres) {
+      espanolas->ponAtributo("Ciudad", n);
+      coordenadas[n] = {real(espanolas, "Latitud"), real(espanolas, "Longitud")};
+    }
+  }
+  for (unsigned char edicion : {Version::kPelmar, Version::kTemudaro}) {
+    SCOPED_TRACE(int(edicion));
+    Version::dameInstancia()->ponVersion(edicion);
+    Ciudad::liberar();
+    Ciudad* db = Ciudad::dameInstancia();
+    EXPECT_TRUE(avisos.vistos().empty());
+    std::vector<std::string> nombres;
+    db->listarCiudades(nombres);
+    EXPECT_EQ(nombres.size(), 7u);
+    for (const std::string& n : nombres) {
+      SCOPED_TRACE(n);
+      db->ponAtributo("Ciudad", n);
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Meteorologia" /
+                                          texto(db, "Fichero")));
+      ASSERT_EQ(coordenadas.count(n), 1u);
+      EXPECT_FLOAT_EQ(real(db, "Latitud"), coordenadas[n].first);
+      EXPECT_FLOAT_EQ(real(db, "Longitud"), coordenadas[n].second);
+    }
+  }
 }
 
 TEST_F(LocalidadesInstaladas, LocalChileLeeLasSieteZonas) {
