@@ -5,7 +5,7 @@
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 
-namespace edicion {
+namespace ordenes {
 
 std::string texto(ObjetoBase* o, const char* atributo) {
   std::string t;
@@ -32,4 +32,4 @@ Poligono* nuevoPoligono(const std::string& base) {
   return poligonoLlamado(bdPoligonos::dameInstancia()->crearHijo(base, Poligono::TIPO));
 }
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -10,7 +10,7 @@
 class Planta;
 class Poligono;
 
-namespace edicion {
+namespace ordenes {
 
 template <class T>
 std::vector<T*> hijosDe(ObjetoBase* padre) {
@@ -31,4 +31,4 @@ Poligono* poligonoDe(ObjetoBase* o);
 // rule appends three digits).
 Poligono* nuevoPoligono(const std::string& base);
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -6,7 +6,7 @@
 #include "model/building/Planta.h"
 #include "model/spaces/Espacio.h"
 
-namespace edicion {
+namespace ordenes {
 
 Espacio* crearEspacio(Planta& planta, const std::string& base) {
   auto* e = dynamic_cast<Espacio*>(planta.buscarPorNombre(planta.crearHijo(base, Espacio::TIPO)));
@@ -35,4 +35,4 @@ Resultado eliminarEspacio(Espacio& espacio) {
   return Resultado::bien();
 }
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -8,7 +8,7 @@
 class Espacio;
 class Planta;
 
-namespace edicion {
+namespace ordenes {
 
 // A new space of the floor with the stem (the floor's naming rule appends
 // two digits) at the floor's space height, with an empty outline of its
@@ -29,4 +29,4 @@ void descartarEspacio(Espacio& espacio);
 // the change.
 Resultado eliminarEspacio(Espacio& espacio);
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -22,7 +22,7 @@
 #include "model/shades/PoliLinea.h"
 #include "model/spaces/Espacio.h"
 
-namespace edicion {
+namespace ordenes {
 
 namespace {
 
@@ -265,4 +265,4 @@ Resultado eliminarPlanta(Planta& planta) {
   return Resultado::bien();
 }
 
-}  // namespace edicion
+}  // namespace ordenes

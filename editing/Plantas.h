@@ -6,7 +6,7 @@
 
 class Planta;
 
-namespace edicion {
+namespace ordenes {
 
 // --- A new floor ---------------------------------------------------------------------
 // A floor is made in three steps around the new-floor dialog, which writes
@@ -62,4 +62,4 @@ Resultado eliminarPlanta(Planta& planta);
 // the floor before the deletion.
 Resultado comprobarEliminarPlanta(const Planta& planta);
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -2,14 +2,14 @@
 
 #include "core/Cambios.h"
 
-namespace edicion {
+namespace ordenes {
 
 bool mostrar(const Resultado& r) {
-  if (!r.hecho() && !r.aviso().texto.empty()) plataforma::mostrarMensaje(r.aviso().texto, r.aviso().titulo, r.aviso().icono);
   for (const Aviso& a : r.notas()) plataforma::mostrarMensaje(a.texto, a.titulo, a.icono);
+  if (!r.hecho() && !r.aviso().texto.empty()) plataforma::mostrarMensaje(r.aviso().texto, r.aviso().titulo, r.aviso().icono);
   return r.hecho();
 }
 
 void marcarCambio() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -9,7 +9,7 @@
 
 #include "platform/Avisos.h"
 
-namespace edicion {
+namespace ordenes {
 
 struct Aviso {
   std::string texto;
@@ -34,7 +34,7 @@ class Resultado {
   const std::string& rechazo() const { return rechazo_.texto; }
   const Aviso& aviso() const { return rechazo_; }
 
-  // A note shown after the command, done or refused.
+  // A note the user is told, done or refused.
   void anotar(std::string texto, std::string titulo = "Información",
               plataforma::Icono icono = plataforma::Icono::Informacion) {
     notas_.push_back({std::move(texto), std::move(titulo), icono});
@@ -48,13 +48,13 @@ class Resultado {
   std::vector<Aviso> notas_;
 };
 
-// What the editors show of a result through the prompt seam: the refusal
-// (a refusal without text is shown by nothing: the command found nothing
-// to work on), then each note.  Returns whether the command was done.
+// What the editors show of a result through the prompt seam: each note, in
+// the order the command met them, then the refusal (a refusal without text
+// shows nothing: the command found nothing to work on).  Returns whether the command was done.
 bool mostrar(const Resultado& r);
 
 // The project is marked changed (the flag the main window asks before
 // closing).
 void marcarCambio();
 
-}  // namespace edicion
+}  // namespace ordenes

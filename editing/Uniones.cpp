@@ -12,7 +12,7 @@
 #include "model/openings/Ventana.h"
 #include "model/spaces/Espacio.h"
 
-namespace edicion {
+namespace ordenes {
 
 namespace {
 
@@ -169,4 +169,4 @@ void UnionEspacios::moverCerramientos() {
   elegidos_.erase(elegidos_.begin() + 1);
 }
 
-}  // namespace edicion
+}  // namespace ordenes

@@ -18,7 +18,7 @@
 
 class Espacio;
 
-namespace edicion {
+namespace ordenes {
 
 inline constexpr const char* kMasDeDosEspacios = "No se pueden unir más de dos espacios en la misma operación";
 inline constexpr const char* kMenosDeDosEspacios = "No se pueden unir menos de dos espacios";
@@ -69,4 +69,4 @@ class UnionEspacios {
   std::vector<std::string> elegidos_;
 };
 
-}  // namespace edicion
+}  // namespace ordenes

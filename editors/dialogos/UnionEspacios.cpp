@@ -134,7 +134,7 @@ void TforVentanaUnionEspacios::mostrarElegidos() {
 
 void TforVentanaUnionEspacios::tvGeometriaDblClick(QTreeWidgetItem* nodo) {
   if (!nodo || nivel(nodo) != kNivelEspacio) return;
-  edicion::mostrar(uniones_.elegir(nodo->text(0).toStdString()));
+  ordenes::mostrar(uniones_.elegir(nodo->text(0).toStdString()));
   mostrarElegidos();
 }
 
@@ -165,16 +165,16 @@ void TforVentanaUnionEspacios::showEvent(QShowEvent* evento) {
 
 void TforVentanaUnionEspacios::btnAceptarClick() {
   const bool seUne = [this] {
-    if (!edicion::mostrar(uniones_.comprobar())) return false;
-    const bool si = plataforma::preguntar(edicion::kConfirmarUnion, "Información", plataforma::Botones::SiNo) ==
+    if (!ordenes::mostrar(uniones_.comprobar())) return false;
+    const bool si = plataforma::preguntar(ordenes::kConfirmarUnion, "Información", plataforma::Botones::SiNo) ==
                     plataforma::Respuesta::Si;
-    edicion::marcarCambio();
+    ordenes::marcarCambio();
     if (!si) return false;
     bool virtualmente = true;
     if (const std::string pregunta = uniones_.preguntaVirtual(); !pregunta.empty())
       virtualmente = plataforma::preguntar(pregunta, "Información", plataforma::Botones::SiNo) ==
                      plataforma::Respuesta::Si;
-    return edicion::mostrar(uniones_.unir(virtualmente));
+    return ordenes::mostrar(uniones_.unir(virtualmente));
   }();
   if (seUne) hide();
   mostrarElegidos();

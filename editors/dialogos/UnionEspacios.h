@@ -1,7 +1,7 @@
 #pragma once
 // The window of the 3D editor's join command "Unión de Espacios" (modeless,
 // on top, one for the run): the building's tree, the plan of the space
-// selected, the two picks; the join itself is edicion::UnionEspacios.
+// selected, the two picks; the join itself is ordenes::UnionEspacios.
 #include <string>
 
 #include <QDialog>
@@ -40,12 +40,12 @@ class TforVentanaUnionEspacios : public QDialog {
   // window hides once the spaces are joined or the join declined.
   void btnAceptarClick();
 
-  edicion::UnionEspacios& uniones() { return uniones_; }
+  ordenes::UnionEspacios& uniones() { return uniones_; }
 
  protected:
   void showEvent(QShowEvent* evento) override;
 
  private:
   void mostrarElegidos();
-  edicion::UnionEspacios uniones_;
+  ordenes::UnionEspacios uniones_;
 };

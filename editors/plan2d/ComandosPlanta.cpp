@@ -7,6 +7,7 @@
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
 #include "editing/Espacios.h"
+#include "editing/Muros.h"
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/plan2d/EditorPlanta.h"
@@ -47,11 +48,6 @@ std::string texto(ObjetoBase* o, const char* atributo) {
 
 
 
-// The floor element a space of a floor gets by where the floor lies.
-const char* claseSuelo(bool plantaBaja, float z) {
-  if (!plantaBaja) return "SueloInterior";
-  return z <= 0 ? "Suelo" : "SueloExterior";
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ void EditorPlanta::crearPlanta() {
   levantar({H::CrearEspacio, H::PoliLinea, H::Linea, H::LineaCubierta, H::Sombra, H::Ventana});
   prepararRejillaVertices();
   ++contadorPlantas_;
-  Planta* nueva = edicion::crearPlanta("Planta_" + std::to_string(contadorPlantas_));
+  Planta* nueva = ordenes::crearPlanta("Planta_" + std::to_string(contadorPlantas_));
   if (!nueva) {
     --contadorPlantas_;
     return;
@@ -81,14 +77,14 @@ void EditorPlanta::crearPlanta() {
   if (plantaActual_.empty()) peticion.preseleccion = "Ninguna";
   textoCota = Formato::decimales(0, 3);
   if (!dialogosEditor().plantaNueva(peticion, presentacion.propietario)) {
-    edicion::descartarPlanta(*nueva);
+    ordenes::descartarPlanta(*nueva);
     --contadorPlantas_;
     return;
   }
   const std::string nombre = texto(nueva, "Nombre");
   listaPlantas_.push_back(nombre);
   std::sort(listaPlantas_.begin(), listaPlantas_.end());
-  edicion::completarPlanta(*nueva, edicion::TomaEspacios::MurosDeLado);
+  ordenes::completarPlanta(*nueva, ordenes::TomaEspacios::MurosDeLado);
   elegirPlanta(nombre);
   // No space is current: the floor's outline is the one edited.
   vaciarEspacios();
@@ -118,12 +114,12 @@ void EditorPlanta::eliminarPlanta() {
   if (plataforma::preguntar("¿Está seguro de que desea eliminar la planta " + nombre + "?", "Confirmación",
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
-  if (!edicion::mostrar(edicion::comprobarEliminarPlanta(*p))) return;
+  if (!ordenes::mostrar(ordenes::comprobarEliminarPlanta(*p))) return;
   if (plantaCubiertas_ == nombre) {
     vaciarCubiertas();
     if (presentacion.vaciarCubiertas) presentacion.vaciarCubiertas();
   }
-  edicion::eliminarPlanta(*p);
+  ordenes::eliminarPlanta(*p);
   listaPlantas_.erase(std::remove(listaPlantas_.begin(), listaPlantas_.end(), nombre), listaPlantas_.end());
   espacioActual_.clear();
   plantaActual_.clear();
@@ -185,7 +181,7 @@ void EditorPlanta::crearEspacio(bool desdeBoton) {
   const bool automatico = Defectos::dameInstancia()->nombresAutomaticos;
   std::string tecleado;
   if (!automatico && (!presentacion.nombre || !presentacion.nombre(tecleado))) tecleado.clear();
-  Espacio* e = edicion::crearEspacio(*p, edicion::baseEspacio(*p, automatico, tecleado));
+  Espacio* e = ordenes::crearEspacio(*p, ordenes::baseEspacio(*p, automatico, tecleado));
   if (!e) return;
   rellenarEspacios();
   redibujar();
@@ -204,7 +200,7 @@ void EditorPlanta::eliminarEspacio() {
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
   if (!plantaCubiertas_.empty() && plantaCubiertas_ == p->dameNombre()) e->borrarVertices3D();
-  if (!edicion::mostrar(edicion::eliminarEspacio(*e))) return;
+  if (!ordenes::mostrar(ordenes::eliminarEspacio(*e))) return;
   espacioActual_.clear();
   ponPoligonoActual(poligonoDe(p));
   rellenarEspacios();
@@ -223,25 +219,9 @@ void EditorPlanta::ponTipoEspacio(const std::string& tipo) {
 void EditorPlanta::crearMuros() {
   Planta* p = plantaActualModelo();
   if (!p) return;
-  const bool baja = esPlantaBaja(plantaActual_);
-  for (Espacio* e : hijosDeTipo<Espacio>(p)) {
-    e->crearMuros();
-    if (Muro* suelo = e->generarElemento(claseSuelo(baja, p->dameZ()))) suelo->calcularGeometria();
-  }
-  if (!baja) {
-    Planta* abajo = planta(p->damePlantaAnterior());
-    if (abajo)
-      for (Espacio* e : hijosDeTipo<Espacio>(abajo))
-        if (Muro* techo = e->generarElemento("TechoInterior")) techo->calcularGeometria();
-  }
-  // Spaces drawn side by side share one partition; a space beyond its
-  // floor's outline is pointed out.
-  ContactosEdificio::unirParedesCompartidas(*Edificio::dameInstancia());
+  const ordenes::Resultado r = ordenes::crearMuros(*p, true);
   redibujar();
-  for (const std::string& fuera : ContactosEdificio::espaciosFueraDePlanta(*p))
-    plataforma::mostrarMensaje("El espacio " + fuera + " se sale del contorno de la planta " + p->dameNombre() +
-                                   ". Revise los contornos de la planta y de sus espacios.",
-                               "Información", plataforma::Icono::Informacion);
+  ordenes::mostrar(r);
 }
 
 // --- Kinds --------------------------------------------------------------------------
@@ -254,16 +234,6 @@ void EditorPlanta::seleccionarLadoPulsado() {
   }
 }
 
-Muro* EditorPlanta::cambiarElemento(Muro* actual, std::uint8_t tipo, const std::string& clase) {
-  Espacio* e = espacioActualModelo();
-  if (!e) return nullptr;
-  if (actual && actual->dameTipo() == tipo) return actual;
-  if (actual) e->quitarMuro(actual);
-  Muro* nuevo = e->generarElemento(clase);
-  if (nuevo) nuevo->calcularGeometria();
-  return nuevo;
-}
-
 void EditorPlanta::definirContorno(const std::string& clase) {
   Espacio* e = espacioActualModelo();
   Poligono* contorno = poligonoActual();
@@ -274,12 +244,7 @@ void EditorPlanta::definirContorno(const std::string& clase) {
   contorno->dameAtributoEntero("Contorno", lado);
   if (lado < 0 && contorno->contienePunto(xPulsado, yPulsado, lado) != 3) return;
   if (lado < 0) return;
-  e->ponAtributoEntero("Contorno", lado);
-  const std::uint8_t tipo = clase == "ParedExterior"   ? ParedExterior::TIPO
-                            : clase == "ParedInterior" ? ParedInterior::TIPO
-                                                       : ParedContactoTerreno::TIPO;
-  // The wall on the edge is found by where it stands, whatever its name.
-  Muro* muro = cambiarElemento(e->dameMuroDelContorno(lado), tipo, clase);
+  Muro* muro = ordenes::definirContorno(*e, lado, clase);
   if (muro && clase == "ParedExterior") dialogosEditor().editarElemento(*muro, presentacion.propietario);
   redibujar();
 }
@@ -287,20 +252,14 @@ void EditorPlanta::definirContorno(const std::string& clase) {
 void EditorPlanta::definirSuelo(const std::string& clase) {
   Espacio* e = espacioActualModelo();
   if (!e) return;
-  const std::uint8_t tipo = clase == "Suelo"           ? ParedContactoTerreno::TIPO
-                            : clase == "SueloInterior" ? ParedInterior::TIPO
-                                                       : ParedExterior::TIPO;
-  cambiarElemento(e->dameSuelo(), tipo, clase);
+  ordenes::definirSuelo(*e, clase);
   redibujar();
 }
 
 void EditorPlanta::definirTecho(const std::string& clase) {
   Espacio* e = espacioActualModelo();
   if (!e) return;
-  const std::uint8_t tipo = clase == "TechoTerreno"    ? ParedContactoTerreno::TIPO
-                            : clase == "TechoInterior" ? ParedInterior::TIPO
-                                                       : ParedExterior::TIPO;
-  cambiarElemento(e->dameTecho(), tipo, clase);
+  ordenes::definirTecho(*e, clase);
   redibujar();
 }
 

@@ -327,9 +327,6 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
   bool comprobarPoligono() override;
   Espacio* espacioActualModelo() const override { return espacio(plantaActualModelo(), espacioActual_); }
   void seleccionarLadoPulsado() override;
-  // The element of the current space at a place, replaced by one of `clase`
-  // unless it is of type `tipo` already.
-  Muro* cambiarElemento(Muro* actual, std::uint8_t tipo, const std::string& clase);
   void rellenarEspacios();
   // A rubber band from (x0, y0) in bitmap pixels to the pixel (x, y).
   void dibujarProvisional(int x, int y, int color, int ancho, float x0, float y0) override;

@@ -14,6 +14,7 @@
 #include "core/bdPoligonos.h"
 #include "editing/Busquedas.h"
 #include "editing/Espacios.h"
+#include "editing/Muros.h"
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
@@ -56,12 +57,6 @@ std::string texto(ObjetoBase* o, const char* atributo) {
 // The outline leaves the polygon list and is deleted.
 void eliminarPoligono(Poligono* p) {
   if (p) bdPoligonos::dameInstancia()->eliminarHijo(p);
-}
-
-int multiplicado(ObjetoBase* espacio) {
-  int m = 0;
-  espacio->dameAtributoEntero("Multiplicado", m);
-  return m;
 }
 
 }  // namespace
@@ -152,7 +147,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   editor_.herramientasVertices(true);
 
   Edificio* edificio = Edificio::dameInstancia();
-  Planta* nueva = edicion::crearPlanta("P");
+  Planta* nueva = ordenes::crearPlanta("P");
   if (!nueva) return;
   editor_.ponPlantaActual(nueva->dameNombre());
 
@@ -170,7 +165,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   if (editor_.textoListaPlantas().empty()) peticion.preseleccion = "Ninguna";
   if (!dialogosEditor().plantaNueva(peticion,
                                     editor_.ventana())) {
-    edicion::descartarPlanta(*nueva);
+    ordenes::descartarPlanta(*nueva);
     editor_.botones().btnCrearPlanta.abajo = false;
     editor_.herramientasVertices(false);
     planta_ = false;
@@ -186,9 +181,9 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
 
   int modoCreacion = 0;
   nueva->dameAtributoEntero("AceptarCosas", modoCreacion);
-  Planta* modelo = edicion::plantaLlamada(texto(nueva, "PlantaIgual"));
+  Planta* modelo = ordenes::plantaLlamada(texto(nueva, "PlantaIgual"));
   const bool copiaEspacios = modoCreacion == 2 && modelo && modelo != nueva;
-  edicion::completarPlanta(*nueva, edicion::TomaEspacios::Completa);
+  ordenes::completarPlanta(*nueva, ordenes::TomaEspacios::Completa);
   editor_.ponPoligonoActual(poligonoDe(nueva));
   // The count when the outline was made, before any copy into it.
   numVerticesPlanta_ = 0;
@@ -227,7 +222,7 @@ void HerramientaDibujo::terminarPlanta() {
   editor_.estado(" ");
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() > 2) {
     if (Planta* p = editor_.plantaActualModelo(); p && plantaPendiente_) {
-      edicion::crearEspacioIgualAPlanta(*p);
+      ordenes::crearEspacioIgualAPlanta(*p);
       if (escena()) escena()->renderizar();
     }
     plantaPendiente_ = false;
@@ -238,7 +233,7 @@ void HerramientaDibujo::terminarPlanta() {
 
 void HerramientaDibujo::descartarPlanta() {
   plantaPendiente_ = false;
-  if (Planta* p = editor_.plantaActualModelo()) edicion::descartarPlanta(*p);
+  if (Planta* p = editor_.plantaActualModelo()) ordenes::descartarPlanta(*p);
   editor_.ponerListaPlantas();
   editor_.ponTextoListaPlantas(editor_.listaPlantas().empty() ? std::string()
                                                               : editor_.listaPlantas().front());
@@ -458,7 +453,7 @@ void HerramientaDibujo::empezarEspacio() {
   const bool automatico = Defectos::dameInstancia()->nombresAutomaticos;
   std::string tecleado;
   if (!automatico && !editor_.pedirNombre(tecleado)) tecleado.clear();
-  Espacio* nuevo = edicion::crearEspacio(*planta, edicion::baseEspacio(*planta, automatico, tecleado));
+  Espacio* nuevo = ordenes::crearEspacio(*planta, ordenes::baseEspacio(*planta, automatico, tecleado));
   if (!nuevo) return;
   auto* anterior = editor_.nombreEspacioActual().empty()
                        ? nullptr
@@ -479,9 +474,9 @@ void HerramientaDibujo::descartarEspacio() {
   // The floor deletes the space with its markers and its outline; an
   // outline without its space goes alone.
   if (e && poligonoDe(e) == editor_.poligonoActual()) {
-    edicion::descartarEspacio(*e);
+    ordenes::descartarEspacio(*e);
   } else {
-    if (e) edicion::descartarEspacio(*e);
+    if (e) ordenes::descartarEspacio(*e);
     eliminarPoligono(editor_.poligonoActual());
   }
   editor_.ponPoligonoActual(nullptr);
@@ -518,44 +513,16 @@ void HerramientaDibujo::btnCrearMurosClick() {
     editor_.cursor(CursorVista::Normal);
     return;
   }
-  std::vector<std::string> nombres;
-  planta->dameNombresHijos(nombres);
-  auto espacioLlamado = [&](const std::string& n) {
-    return dynamic_cast<Espacio*>(planta->buscarPorNombre(n));
-  };
-  const bool interiores = Defectos::dameInstancia()->crearMurosInteriores;
-  for (std::size_t a = 0; a < nombres.size(); ++a) {
-    if (Espacio* e = espacioLlamado(nombres[a]))
-      if (Poligono* p = poligonoDe(e)) {
-        if (p->dameNumeroVertices() < 3) {
-          // An outline not finished: the space goes.
-          if (p == editor_.poligonoActual()) editor_.ponPoligonoActual(nullptr);
-          if (e->dameNombre() == editor_.nombreEspacioActual()) editor_.ponNombreEspacioActual({});
-          planta->eliminarEspacio(e);
-        } else if (multiplicado(e) == 0) {
-          e->crearMurosConInteriores(interiores);
-        }
-      }
-    for (std::size_t b = 0; b < nombres.size(); ++b) {
-      std::vector<std::string> vecinos(nombres.begin() + static_cast<std::ptrdiff_t>(b + 1), nombres.end());
-      for (std::size_t c = 0; c < b; ++c)
-        if (Espacio* o = espacioLlamado(nombres[c]);
-            o && multiplicado(o) != 0 &&
-            std::find(vecinos.begin(), vecinos.end(), nombres[c]) == vecinos.end())
-          vecinos.push_back(nombres[c]);
-      if (Espacio* eb = espacioLlamado(nombres[b]); eb && multiplicado(eb) == 0) eb->actualizarMuros(vecinos);
-    }
-  }
-  // Spaces drawn side by side share one partition, whichever outline the
-  // edge between them lies on; a space beyond its floor's outline is
-  // pointed out.
-  ContactosEdificio::unirParedesCompartidas(*Edificio::dameInstancia());
+  // A space whose outline was not finished goes.
   for (Espacio* e : hijosDe<Espacio>(planta))
-    if (texto(e, "TipoEspacio") == "No habitable") e->definirContactoCon();
+    if (Poligono* p = poligonoDe(e); p && p->dameNumeroVertices() < 3) {
+      if (p == editor_.poligonoActual()) editor_.ponPoligonoActual(nullptr);
+      if (e->dameNombre() == editor_.nombreEspacioActual()) editor_.ponNombreEspacioActual({});
+      ordenes::descartarEspacio(*e);
+    }
+  const ordenes::Resultado r = ordenes::crearMuros(*planta, false);
   if (escena()) escena()->renderizar();
-  for (const std::string& fuera : ContactosEdificio::espaciosFueraDePlanta(*planta))
-    informar("El espacio " + fuera + " se sale del contorno de la planta " + planta->dameNombre() +
-             ". Revise los contornos de la planta y de sus espacios.");
+  ordenes::mostrar(r);
   editor_.cursor(CursorVista::Normal);
   editor_.marcarCambios();
   editor_.cambiado();
@@ -572,7 +539,7 @@ bool HerramientaDibujo::nuevoElemento() {
   if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
     descartarPlanta();
   } else if (plantaPendiente_) {
-    if (Planta* p = editor_.plantaActualModelo()) edicion::crearEspacioIgualAPlanta(*p);
+    if (Planta* p = editor_.plantaActualModelo()) ordenes::crearEspacioIgualAPlanta(*p);
     if (escena()) escena()->renderizar();
     plantaPendiente_ = false;
   }
@@ -610,7 +577,7 @@ bool HerramientaDibujo::fin() {
     if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarPlanta();
     } else if (plantaPendiente_) {
-      if (Planta* p = editor_.plantaActualModelo()) edicion::crearEspacioIgualAPlanta(*p);
+      if (Planta* p = editor_.plantaActualModelo()) ordenes::crearEspacioIgualAPlanta(*p);
       plantaPendiente_ = false;
     }
     if (escena()) escena()->renderizar();

@@ -12,6 +12,7 @@
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "editing/Espacios.h"
+#include "editing/Muros.h"
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/EdicionElementos.h"
@@ -47,22 +48,6 @@ std::string texto(ObjetoBase* o, const char* atributo) {
 
 Poligono* poligonoLlamado(const std::string& nombre) {
   return dynamic_cast<Poligono*>(bdPoligonos::dameInstancia()->buscarPorNombre(nombre));
-}
-
-// The unit normal of the wall's vertices by their order (Newell's method).
-float normalZ(const Muro& m) {
-  double nx = 0, ny = 0, nz = 0;
-  const int n = m.dameNumeroPuntos();
-  for (int i = 0; i < n; ++i) {
-    float x0, y0, z0, x1, y1, z1;
-    m.damePunto(i, x0, y0, z0);
-    m.damePunto((i + 1) % n, x1, y1, z1);
-    nx += (y0 - y1) * (z0 + z1);
-    ny += (z0 - z1) * (x0 + x1);
-    nz += (x0 - x1) * (y0 + y1);
-  }
-  const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
-  return l > 0 ? static_cast<float>(nz / l) : 0.0f;
 }
 
 }  // namespace
@@ -159,7 +144,7 @@ void OrdenesElementos::EliminarElemento(int codigo) {
 
 bool OrdenesElementos::eliminarPlanta(Planta& planta) {
   editor_.procesarEventos();
-  if (!edicion::mostrar(edicion::eliminarPlanta(planta))) return false;
+  if (!ordenes::mostrar(ordenes::eliminarPlanta(planta))) return false;
   // The list's first floor is current by name; its outline is the one
   // worked on (none is left of the deleted floor).
   editor_.ponerListaPlantas();
@@ -178,7 +163,7 @@ void OrdenesElementos::eliminarEspacio(Espacio& espacio) {
   auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
   if (!planta) return;
   if (espacio.dameNombre() == editor_.nombreEspacioActual()) editor_.ponEspacioActual("", nullptr);
-  edicion::eliminarEspacio(espacio);
+  ordenes::eliminarEspacio(espacio);
 }
 
 void OrdenesElementos::eliminarMuro(Muro& muro) {
@@ -269,100 +254,7 @@ void OrdenesElementos::EspacioMultiplicado(int codigo) {
 
 void OrdenesElementos::cambiarTipoMuro(int codigo, TipoMuro destino) {
   auto* viejo = dynamic_cast<Muro*>(buscarElemento(codigo));
-  auto* espacio = viejo ? dynamic_cast<Espacio*>(viejo->damePadre()) : nullptr;
-  if (!espacio) return;
-  if (destino == TipoMuro::Terreno && viejo->dameNumeroHijos() > 0) {
-    plataforma::mostrarMensaje("Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
-                               "Información", Icono::Informacion);
-    return;
-  }
-  // An interior wall finds its neighbour by its first edge.
-  auto sinVertices = [](const Muro& m) {
-    if (m.dameNumeroPuntos() >= 3) return false;
-    plataforma::mostrarMensaje(kSinVertices, "Error", Icono::Error);
-    return true;
-  };
-  if (destino == TipoMuro::Interior && sinVertices(*viejo)) return;
-  struct Clase {
-    std::uint8_t tipo;
-    const char* sufijo;
-  };
-  static const std::map<TipoMuro, Clase> clases = {
-      {TipoMuro::Exterior, {3, "_ME"}}, {TipoMuro::Interior, {5, "_PI"}},  {TipoMuro::Trombe, {41, "_MT"}},
-      {TipoMuro::Cubierta, {8, "_CUB"}}, {TipoMuro::Medianera, {5, "_MED"}}, {TipoMuro::Terreno, {6, "_TER"}},
-  };
-  const Clase& clase = clases.at(destino);
-  auto* nuevo = dynamic_cast<Muro*>(espacio->buscarPorNombre(espacio->crearHijo(espacio->dameNombre() + clase.sufijo, clase.tipo)));
-  if (!nuevo) return;
-  nuevo->copiarAtributosDe(viejo);
-  const Defectos& d = *Defectos::dameInstancia();
-  auto moverVentanas = [&] {
-    for (Ventana* v : hijosPropios<Ventana>(*viejo)) {
-      auto* copia = dynamic_cast<Ventana*>(nuevo->buscarPorNombre(nuevo->crearHijo(nuevo->dameNombre() + "_V", Ventana::TIPO)));
-      if (!copia) continue;
-      copia->copiarAtributosDe(v);
-      copia->calcularGeometria();
-      v->quitarDe3D();
-      viejo->eliminarHijo(v);
-    }
-  };
-  switch (destino) {
-    case TipoMuro::Exterior:
-      nuevo->calcularGeometria();
-      nuevo->ponAtributoTexto("Construcción", std::fabs(normalZ(*nuevo)) > 0.9f ? d.ForjadosExteriores : d.PEConstruccionV);
-      // The windows it copied are placed on it at once.
-      for (Ventana* v : hijosPropios<Ventana>(*nuevo)) v->calcularGeometria();
-      break;
-    case TipoMuro::Trombe: nuevo->calcularGeometria(); break;
-    case TipoMuro::Interior: {
-      nuevo->ponAtributoTexto("Construcción", d.ParticionesInterioresConstruccion);
-      nuevo->calcularGeometria();
-      // Its geometry is its own (vertices are not copied): one that has
-      // none goes, and the old element stays.
-      if (sinVertices(*nuevo)) {
-        espacio->quitarMuro(nuevo);
-        return;
-      }
-      nuevo->ponComprobarRequisitos(false);
-      float x0, y0, z0, x1, y1, z1;
-      nuevo->damePunto(0, x0, y0, z0);
-      nuevo->damePunto(1, x1, y1, z1);
-      const float mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
-      if (auto* planta = dynamic_cast<Planta*>(espacio->damePadre()))
-        for (Espacio* otro : hijosPropios<Espacio>(*planta)) {
-          Poligono* contorno = otro == espacio ? nullptr : poligonoLlamado(otro->dameNombrePoligono());
-          if (!contorno || contorno->buscarLado(mx, my) < 0) continue;
-          int multiplicado = 0;
-          otro->dameAtributoEntero("Multiplicado", multiplicado);
-          if (multiplicado == 0)
-            nuevo->ponAtributoTexto("Vecino", otro->dameNombre());
-          else
-            plataforma::mostrarMensaje("Elimine el cerramiento, ya que pertenece a un espacio multiplicado", "Error",
-                                       Icono::Error);
-        }
-      break;
-    }
-    case TipoMuro::Cubierta:
-      nuevo->ponAtributoTexto("Construcción", d.CUConstruccion);
-      nuevo->calcularGeometria();
-      moverVentanas();
-      break;
-    case TipoMuro::Medianera:
-      nuevo->ponAtributoTexto("TipoParamento", "ADIABATICO");
-      nuevo->ponAtributoTexto("Construcción", Version::dameInstancia()->dameVersion() == Version::kTemudaro
-                                                  ? std::string("LAY_referencia_CMedianera")
-                                                  : d.MedianerasConstruccion);
-      nuevo->calcularGeometria();
-      nuevo->ponComprobarRequisitos(true);
-      moverVentanas();
-      break;
-    case TipoMuro::Terreno:
-      nuevo->calcularGeometria();
-      nuevo->ponAtributoTexto("Construcción", std::fabs(normalZ(*nuevo)) > 0.9f ? d.ForjadosTerreno : d.TEConstruccion);
-      break;
-  }
-  // The old element leaves with the windows it kept, none left in the view.
-  espacio->quitarMuro(viejo);
+  if (!viejo || !ordenes::mostrar(ordenes::cambiarTipoMuro(*viejo, destino))) return;
   editor_.marcarCambios();
   if (Vedificio* escena = editor_.edificio3D()) escena->renderizar();
   editor_.cambiado();

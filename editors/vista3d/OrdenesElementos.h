@@ -8,6 +8,8 @@
 // list, the scene, what the window gave).
 #include <string>
 
+#include "editing/Muros.h"
+
 class EditorHerramientas3D;
 class Espacio;
 class Muro;
@@ -41,7 +43,7 @@ class OrdenesElementos {
   // A wall-like element made another kind: a new element of the target
   // class in its space, with its attributes and a construction of its own;
   // the old one leaves the space and the view.
-  enum class TipoMuro { Exterior, Interior, Trombe, Cubierta, Medianera, Terreno };
+  using TipoMuro = ordenes::TipoMuro;
   void cambiarTipoMuro(int codigo, TipoMuro destino);
   // The current floor deleted, after the question (the floor list's Delete
   // key).
@@ -51,8 +53,6 @@ class OrdenesElementos {
   void btnUnirEspaciosClick();
 
   static constexpr const char* kNoEditable = "No es posible editar el elemento";
-  static constexpr const char* kSinVertices =
-      "El cerramiento no tiene vértices suficientes para ser un cerramiento interior";
 
  private:
   // False when refused (with its message).

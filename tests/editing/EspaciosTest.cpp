@@ -25,8 +25,8 @@ std::string atributo(ObjetoBase* o, const char* a) {
 // The elements of the building that name the space as their neighbour.
 int nombran(const std::string& espacio) {
   int n = 0;
-  for (Planta* p : edicion::hijosDe<Planta>(Edificio::dameInstancia()))
-    for (Espacio* e : edicion::hijosDe<Espacio>(p))
+  for (Planta* p : ordenes::hijosDe<Planta>(Edificio::dameInstancia()))
+    for (Espacio* e : ordenes::hijosDe<Espacio>(p))
       for (int i = 0; i < e->dameNumeroHijos(); ++i) n += atributo(e->dameHijo(i), "Vecino") == espacio;
   return n;
 }
@@ -49,27 +49,27 @@ class EspaciosTest : public pruebas::EdificioPrueba {
 TEST_F(EspaciosTest, EspacioNuevo) {
   Planta* p = planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
   p->ponAtributoTexto("AlturaEspacios", "2.7");
-  Espacio* e = edicion::crearEspacio(*p, edicion::baseEspacio(*p, true, ""));
+  Espacio* e = ordenes::crearEspacio(*p, ordenes::baseEspacio(*p, true, ""));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->dameNombre(), "P1_E01");
   EXPECT_FLOAT_EQ(e->dameAltura(), 2.7f);
   // Its own outline, empty until drawn.
-  Poligono* contorno = edicion::poligonoDe(e);
+  Poligono* contorno = ordenes::poligonoDe(e);
   ASSERT_NE(contorno, nullptr);
   EXPECT_EQ(contorno->dameNombre().rfind("P1_E01_Poligono", 0), 0u);
   EXPECT_EQ(contorno->dameNumeroVertices(), 0);
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   // Typed names get two digits (the building's running number); an empty
   // one takes the floor's.
-  EXPECT_THAT(edicion::crearEspacio(*p, edicion::baseEspacio(*p, false, "Aula"))->dameNombre(),
+  EXPECT_THAT(ordenes::crearEspacio(*p, ordenes::baseEspacio(*p, false, "Aula"))->dameNombre(),
               ::testing::MatchesRegex("Aula[0-9][0-9]"));
-  EXPECT_THAT(edicion::crearEspacio(*p, edicion::baseEspacio(*p, false, ""))->dameNombre(),
+  EXPECT_THAT(ordenes::crearEspacio(*p, ordenes::baseEspacio(*p, false, ""))->dameNombre(),
               ::testing::MatchesRegex("P1[0-9][0-9]"));
   // One dropped unfinished takes its outline with it.
   const std::string nombre = contorno->dameNombre();
-  edicion::descartarEspacio(*e);
+  ordenes::descartarEspacio(*e);
   EXPECT_EQ(p->buscarPorNombre("P1_E01"), nullptr);
-  EXPECT_EQ(edicion::poligonoLlamado(nombre), nullptr);
+  EXPECT_EQ(ordenes::poligonoLlamado(nombre), nullptr);
 }
 
 struct CasoEliminar {
@@ -91,12 +91,12 @@ TEST_P(EliminarEspacioTest, NadaLoNombraDespues) {
   if (c.preparar) c.preparar(*this);
   auto* e = dynamic_cast<Espacio*>(Edificio::dameInstancia()->buscarEspacio(c.espacio));
   ASSERT_NE(e, nullptr);
-  const std::string contorno = edicion::texto(e, "Poligono");
+  const std::string contorno = ordenes::texto(e, "Poligono");
   avisos.olvidar();
-  ASSERT_TRUE(edicion::eliminarEspacio(*e).hecho());
+  ASSERT_TRUE(ordenes::eliminarEspacio(*e).hecho());
   EXPECT_EQ(Edificio::dameInstancia()->buscarEspacio(c.espacio), nullptr);
   EXPECT_EQ(nombran(c.espacio), 0);
-  EXPECT_EQ(edicion::poligonoLlamado(contorno), nullptr);
+  EXPECT_EQ(ordenes::poligonoLlamado(contorno), nullptr);
   Muro* este = s1 && Edificio::dameInstancia()->buscarEspacio("S1") ? s1->dameMuroDelContorno(1) : nullptr;
   EXPECT_EQ(este ? este->dameTipo() : 0, c.muroEsteS1);
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));

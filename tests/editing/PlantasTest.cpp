@@ -98,7 +98,7 @@ TEST_P(EliminarPlantaTest, LoQueVaYLoQueQueda) {
   avisos.olvidar();
   auto* planta = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(c.planta));
   ASSERT_NE(planta, nullptr);
-  const edicion::Resultado r = edicion::eliminarPlanta(*planta);
+  const ordenes::Resultado r = ordenes::eliminarPlanta(*planta);
   EXPECT_EQ(r.hecho(), c.rechazo.empty());
   EXPECT_EQ(r.rechazo(), c.rechazo);
   // The command shows nothing and asks nothing: the editor shows the result.
@@ -156,7 +156,7 @@ TEST_F(PlantasTest, LasLineasDeLaPlantaSalenDeLaVista) {
     if (auto* l = dynamic_cast<Linea*>(bdLineas::dameInstancia()->dameHijo(i)); l->nombrePlanta == "P2")
       deP2 = l->dameCodigoUnico();
   ASSERT_TRUE(escena.trazos().count(deP2));
-  ASSERT_TRUE(edicion::eliminarPlanta(*p2).hecho());
+  ASSERT_TRUE(ordenes::eliminarPlanta(*p2).hecho());
   EXPECT_FALSE(escena.trazos().count(deP2));
   EXPECT_TRUE(escena.trazos().count(codigo));
 }
@@ -180,7 +180,7 @@ std::vector<std::string> elementos(Espacio* e) {
 struct CasoNueva {
   const char* nombre;
   int modo;  // "AceptarCosas"
-  edicion::TomaEspacios toma;
+  ordenes::TomaEspacios toma;
   const char* multiplicador;
   bool modeloVacio;  // the model floor's outline has no vertices
   int vertices;      // of the new floor's outline
@@ -195,8 +195,8 @@ class PlantaNuevaTest : public PlantasTest, public ::testing::WithParamInterface
 // A new floor over P2, P1 its model: what the dialog's choice takes over.
 TEST_P(PlantaNuevaTest, LoQueTomaDeSuModelo) {
   const CasoNueva& c = GetParam();
-  if (c.modeloVacio) edicion::poligonoDe(p1)->ponAtributoEntero("nVertices", 0);
-  Planta* nueva = edicion::crearPlanta("Planta_1");
+  if (c.modeloVacio) ordenes::poligonoDe(p1)->ponAtributoEntero("nVertices", 0);
+  Planta* nueva = ordenes::crearPlanta("Planta_1");
   ASSERT_NE(nueva, nullptr);
   // What the new-floor dialog writes into it.
   nueva->ponAtributoTexto("Z", "6");
@@ -204,24 +204,24 @@ TEST_P(PlantaNuevaTest, LoQueTomaDeSuModelo) {
   nueva->ponAtributoTexto("PlantaIgual", c.modo == 0 || c.modo == 4 ? "Ninguna" : "P1");
   nueva->ponAtributoTexto("Multiplicador", c.multiplicador);
   nueva->ponAtributoEntero("AceptarCosas", c.modo);
-  ASSERT_TRUE(edicion::completarPlanta(*nueva, c.toma).hecho());
+  ASSERT_TRUE(ordenes::completarPlanta(*nueva, c.toma).hecho());
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
-  Poligono* contorno = edicion::poligonoDe(nueva);
+  Poligono* contorno = ordenes::poligonoDe(nueva);
   ASSERT_NE(contorno, nullptr);
   EXPECT_EQ(contorno->dameNombre().rfind(nueva->dameNombre() + "_Poligono", 0), 0u);
   EXPECT_EQ(contorno->dameNumeroVertices(), c.vertices);
   std::vector<std::vector<std::string>> espacios;
-  for (Espacio* e : edicion::hijosDe<Espacio>(nueva)) {
+  for (Espacio* e : ordenes::hijosDe<Espacio>(nueva)) {
     espacios.push_back(elementos(e));
     // Each space has an outline of its own.
-    EXPECT_NE(edicion::poligonoDe(e), nullptr);
-    EXPECT_NE(edicion::poligonoDe(e), contorno);
+    EXPECT_NE(ordenes::poligonoDe(e), nullptr);
+    EXPECT_NE(ordenes::poligonoDe(e), contorno);
   }
   EXPECT_EQ(espacios, c.espacios);
   EXPECT_EQ(elementos(s3), c.debajo);
 }
 
-using T = edicion::TomaEspacios;
+using T = ordenes::TomaEspacios;
 const std::vector<std::string> kS3 = {"3 ESPCO-V1", "8 TECHO"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,17 +253,17 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing behind: neither the floor nor its outline nor its spaces.
 TEST_F(PlantasTest, PlantaDescartada) {
   const std::size_t poligonos = bdPoligonos::dameInstancia()->dameNumeroHijos();
-  Planta* cancelada = edicion::crearPlanta("P");
+  Planta* cancelada = ordenes::crearPlanta("P");
   ASSERT_NE(cancelada, nullptr);
-  edicion::descartarPlanta(*cancelada);
+  ordenes::descartarPlanta(*cancelada);
   EXPECT_EQ(nombres(Edificio::dameInstancia()), (std::vector<std::string>{"P1", "P2"}));
-  Planta* dibujada = edicion::crearPlanta("P");
+  Planta* dibujada = ordenes::crearPlanta("P");
   dibujada->ponAtributoEntero("AceptarCosas", 4);
-  edicion::completarPlanta(*dibujada, T::Completa);
-  edicion::poligonoDe(dibujada)->anadirVertice(0, 0);
-  edicion::crearEspacioIgualAPlanta(*dibujada);
+  ordenes::completarPlanta(*dibujada, T::Completa);
+  ordenes::poligonoDe(dibujada)->anadirVertice(0, 0);
+  ordenes::crearEspacioIgualAPlanta(*dibujada);
   ASSERT_EQ(dibujada->dameNumeroHijos(), 1);
-  edicion::descartarPlanta(*dibujada);
+  ordenes::descartarPlanta(*dibujada);
   EXPECT_EQ(nombres(Edificio::dameInstancia()), (std::vector<std::string>{"P1", "P2"}));
   EXPECT_EQ(static_cast<std::size_t>(bdPoligonos::dameInstancia()->dameNumeroHijos()), poligonos);
 }

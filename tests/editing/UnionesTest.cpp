@@ -12,7 +12,7 @@
 
 namespace {
 
-using edicion::UnionEspacios;
+using ordenes::UnionEspacios;
 
 class UnionesTest : public pruebas::UnionPrueba {
  public:
@@ -40,13 +40,13 @@ TEST_F(UnionesTest, ElegirHastaDos) {
   EXPECT_TRUE(u.elegir("A").hecho());
   EXPECT_TRUE(u.elegir("B").hecho());
   EXPECT_EQ(u.base(), "A");
-  EXPECT_EQ(u.elegir("C").rechazo(), edicion::kMasDeDosEspacios);
+  EXPECT_EQ(u.elegir("C").rechazo(), ordenes::kMasDeDosEspacios);
   EXPECT_EQ(u.elegidos(), (std::vector<std::string>{"A", "B"}));
   // Taking the base out makes the other the base.
   EXPECT_TRUE(u.elegir("A").hecho());
   EXPECT_EQ(u.base(), "B");
-  EXPECT_EQ(u.comprobar().rechazo(), edicion::kMenosDeDosEspacios);
-  EXPECT_EQ(u.unir(true).rechazo(), edicion::kMenosDeDosEspacios);
+  EXPECT_EQ(u.comprobar().rechazo(), ordenes::kMenosDeDosEspacios);
+  EXPECT_EQ(u.unir(true).rechazo(), ordenes::kMenosDeDosEspacios);
   EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   u.elegir("B");
   EXPECT_EQ(u.base(), "");
@@ -77,7 +77,7 @@ TEST_P(UnionTest, QueUnionSeHace) {
   EXPECT_EQ(pregunta.rfind(c.pregunta, 0), 0u) << pregunta;
   EXPECT_EQ(pregunta.empty(), c.pregunta.empty()) << pregunta;
   UnionEspacios::Hecha hecha = UnionEspacios::Hecha::Ninguna;
-  const edicion::Resultado r = u.unir(c.virtualmente, &hecha);
+  const ordenes::Resultado r = u.unir(c.virtualmente, &hecha);
   EXPECT_EQ(r.rechazo(), c.rechazo);
   EXPECT_EQ(hecha, c.hecha);
   EXPECT_EQ(Edificio::dameInstancia()->buscarEspacio("B") != nullptr, c.quedaB);
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     t.apiladas();
                     t.b->ponAtributoTexto("X", "1");
                   },
-                  true, "", edicion::kEspacioDesplazado, H::Ninguna, true}),
+                  true, "", ordenes::kEspacioDesplazado, H::Ninguna, true}),
     [](const ::testing::TestParamInfo<CasoUnion>& i) { return std::string(i.param.nombre); });
 
 TEST_F(UnionesTest, LaUnionVirtualDeApiladas) {

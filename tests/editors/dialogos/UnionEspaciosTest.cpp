@@ -84,7 +84,7 @@ TEST_F(UnionEspaciosTest, LoQuePreguntaAceptar) {
   f.uniones().elegir("A");
   f.show();
   f.btnAceptarClick();
-  EXPECT_EQ(avisos.ultimo().texto, edicion::kMenosDeDosEspacios);
+  EXPECT_EQ(avisos.ultimo().texto, ordenes::kMenosDeDosEspacios);
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 
@@ -93,7 +93,7 @@ TEST_F(UnionEspaciosTest, LoQuePreguntaAceptar) {
   avisos.responder(Respuesta::No);
   f.btnAceptarClick();
   EXPECT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, edicion::kConfirmarUnion);
+  EXPECT_EQ(avisos.ultimo().texto, ordenes::kConfirmarUnion);
   EXPECT_TRUE(f.isVisible());
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 

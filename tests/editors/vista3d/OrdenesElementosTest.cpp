@@ -315,7 +315,7 @@ TEST_F(OrdenesElementosTest, ElCerramientoInteriorBuscaSuVecino) {
   editor->ordenesElementos().cambiarTipoMuro(codigo(corto), T::Interior);
   EXPECT_EQ(hijos(s2), antes);
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, OrdenesElementos::kSinVertices);
+  EXPECT_EQ(avisos.ultimo().texto, ordenes::kSinVertices);
 }
 
 // --- Space types and conditions ----------------------------------------------------------------
