@@ -21,6 +21,7 @@
 
 #include "core/Error.h"
 #include "core/Idioma.h"
+#include "editing/Ventanas.h"
 #include "editors/dialogos/ControlesElemento.h"
 #include "library/bdHuecos.h"
 #include "model/building/Edificio.h"
@@ -518,13 +519,7 @@ bool VistaVentana::aceptar() {
   }
   elemento_.calcularGeometria();
   // A window its wall cannot hold is refused, as the calculation would.
-  if (!rechazado && !elemento_.hayErrorAcumulado()) {
-    const std::string motivo = elemento_.comprobarCabida();
-    if (!motivo.empty()) {
-      plataforma::mostrarMensaje(motivo, "Información", plataforma::Icono::Informacion);
-      rechazado = true;
-    }
-  }
+  if (!rechazado && !elemento_.hayErrorAcumulado()) rechazado = !ordenes::mostrar(ordenes::comprobarVentana(elemento_));
   return elemento_.hayErrorAcumulado() || rechazado;
 }
 

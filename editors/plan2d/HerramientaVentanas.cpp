@@ -7,6 +7,7 @@
 #include "core/Contenedor.h"
 #include "core/Formato.h"
 #include "core/Poligono.h"
+#include "editing/Ventanas.h"
 #include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/envelope/Muro.h"
@@ -95,37 +96,8 @@ bool HerramientaVentanas::soltar(int, int, const Point3& q) {
   float wx = 0, wy = 0, wz = 0;
   if (muro->dameNumeroPuntos() > 0) muro->damePunto(0, wx, wy, wz);
   const float posicion = std::min(distanciaPlano(wx, wy, p0.x, p0.y), distanciaPlano(wx, wy, q.x, q.y));
-  auto* v = hijoDeTipo<Ventana>(muro, muro->crearHijoEspecial(muro->dameNombre() + "_V", 0, Ventana::TIPO));
-  if (!v) return true;
-  const Defectos* d = Defectos::dameInstancia();
-  auto uno = [](float valor) { return Formato::decimales(valor, 1); };
-  v->ponAtributoTexto("Hueco", d->VTIPO);
-  v->ponAtributoTexto("X", uno(posicion));
-  v->ponAtributoTexto("Y", uno(d->VY));
-  v->ponAtributoTexto("Altura", uno(d->VAltura));
-  v->ponAtributoTexto("Anchura", uno(ancho));
-  v->ponAtributoTexto("Retranqueo", uno(d->VRetranqueo));
-  if (d->VlongLD != 0)
-    for (auto [a, valor] : {std::pair{"longLA", d->VlongLA}, {"longLB", d->VlongLB}, {"longLD", d->VlongLD},
-                            {"longLH", d->VlongLH}})
-      v->ponAtributoTexto(a, uno(valor));
-  if (d->VlongRD != 0)
-    for (auto [a, valor] : {std::pair{"longRA", d->VlongRA}, {"longRB", d->VlongRB}, {"longRD", d->VlongRD},
-                            {"longRH", d->VlongRH}})
-      v->ponAtributoTexto(a, uno(valor));
-  if (d->VlongOD != 0)
-    for (auto [a, valor] : {std::pair{"longOA", d->VlongOA}, {"longOB", d->VlongOB}, {"longOD", d->VlongOD},
-                            {"longOW", d->VlongOW}, {"Angulo", d->Vangulo}})
-      v->ponAtributoTexto(a, uno(valor));
-  // A window its wall cannot hold (past the wall's end, or over another of
-  // its windows) is refused with the reason, as the window dialog refuses it
-  // and the calculation would.
-  v->calcularGeometria();
-  const std::string motivo = v->comprobarCabida();
-  if (!motivo.empty()) {
-    plataforma::mostrarMensaje(motivo, "Información", plataforma::Icono::Informacion);
-    v->quitarDe3D();
-    muro->eliminarHijo(v);
+  Ventana* v = nullptr;
+  if (!ordenes::mostrar(ordenes::crearVentana(*muro, posicion, ancho, ordenes::kVentanaPlano, &v)) || !v) {
     quitarLinea(marca);
     e.redibujar();
     return true;

@@ -9,6 +9,7 @@
 
 #include "core/Cambios.h"
 #include "core/Formato.h"
+#include "editing/Ventanas.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "model/building/BuscarElemento.h"
@@ -56,10 +57,6 @@ void quitarLinea(Linea* l) {
 
 float distanciaPlano(float x0, float y0, float x1, float y1) {
   return std::hypot(x1 - x0, y1 - y0);
-}
-
-std::string dosDecimales(float v) {
-  return Formato::decimales(v, 2);
 }
 
 std::string tresCifras(int n) {
@@ -346,80 +343,16 @@ bool HerramientaHuecosYLineas::soltarVentana(const PuntoEscena& p) {
   const PuntoLinea a = ancla->inicio;
   float ancho = distanciaPlano(a.x, a.y, p.x, p.y);
   if (ancho < 0.1f) ancho = d->VAnchura;
-  // The new window and those the wall has must fit in the wall.
-  double area = static_cast<double>(ancho) * d->VAltura;
-  for (Ventana* v : hijosDe<Ventana>(muro)) {
-    float w = 0, h = 0;
-    v->dameAtributoReal("Anchura", w);
-    v->dameAtributoReal("Altura", h);
-    area += static_cast<double>(w) * h;
-  }
-  // Equal areas refuse, within the rounding of the wall's own area.
-  if (area + 1e-4 >= muro->dameCoordenadas()->dameArea()) {
-    error("El área de la ventana definida es mayor que el área del cerramiento.\n");
-    quitarLinea(ancla);
-    return false;
-  }
-  if (muro->dameTipo() == ParedContactoTerreno::TIPO) {
-    error("No se puede crear una Ventana en un Cerramiento en Contacto con el Terreno");
-    quitarLinea(ancla);
-    return false;
-  }
   float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
   muro->damePunto(0, x1, y1, z1);
   muro->damePunto(1, x2, y2, z2);
   const float base = distanciaPlano(x1, y1, x2, y2);
   const float inicio = std::min(distanciaPlano(x1, y1, a.x, a.y), distanciaPlano(x1, y1, p.x, p.y));
-  auto* v = dynamic_cast<Ventana*>(
-      muro->buscarPorNombre(muro->crearHijoEspecial(muro->dameNombre() + "_V", 0, Ventana::TIPO)));
-  if (!v) {
-    quitarLinea(ancla);
-    return true;
-  }
   const bool igualAlMuro = IgualAlMuro_.abajo;
-  v->ponAtributoTexto("X", dosDecimales(igualAlMuro ? 0.01f : inicio));
-  v->ponAtributoTexto("Anchura", dosDecimales(igualAlMuro ? base - 0.02f : ancho));
-  v->ponAtributoTexto("Hueco", d->VTIPO);
-  v->ponAtributoTexto("Y", dosDecimales(d->VY));
-  v->ponAtributoTexto("Altura", dosDecimales(d->VAltura));
-  v->ponAtributoTexto("Retranqueo", dosDecimales(d->VRetranqueo));
-  using Valor = std::pair<const char*, float>;
-  auto poner = [v](std::initializer_list<Valor> valores) {
-    for (const auto& [atributo, valor] : valores) v->ponAtributoTexto(atributo, dosDecimales(valor));
-  };
-  if (d->VlongLD != 0)
-    poner({{"longLA", d->VlongLA}, {"longLB", d->VlongLB}, {"longLD", d->VlongLD}, {"longLH", d->VlongLH}});
-  if (d->VlongRD != 0)
-    poner({{"longRA", d->VlongRA}, {"longRB", d->VlongRB}, {"longRD", d->VlongRD}, {"longRH", d->VlongRH}});
-  if (d->VlongOD != 0)
-    poner({{"longOA", d->VlongOA},
-           {"longOB", d->VlongOB},
-           {"longOD", d->VlongOD},
-           {"longOW", d->VlongOW},
-           {"Angulo", d->Vangulo}});
-  v->ponAtributoTexto("Tipo lama", d->PosicionLamas);
-  for (const auto& [atributo, valor] :
-       {Valor{"Ancho lama", d->AnchoLamas}, Valor{"Distancia lama", d->DistanciaLamas},
-        Valor{"Angulo lama", d->AnguloLamas}, Valor{"Transmisividad lama", d->TransmisividadLamas},
-        Valor{"Reflectividad lama", d->ReflectividadLamas}})
-    v->ponAtributoTexto(atributo, Formato::general(valor));
-  // A window its wall cannot hold (past the wall's end, or over another of
-  // its windows) is refused with the reason, as the window dialog and the
-  // plan editor refuse it and the calculation would.
-  v->calcularGeometria();
-  const std::string motivo = v->comprobarCabida();
-  if (!motivo.empty()) {
-    plataforma::mostrarMensaje(motivo, kInformacion, Icono::Informacion);
-    v->quitarDe3D();
-    muro->eliminarHijo(v);
-    quitarLinea(ancla);
-    return false;
-  }
+  const ordenes::Resultado r = ordenes::crearVentana(*muro, igualAlMuro ? 0.01f : inicio,
+                                                     igualAlMuro ? base - 0.02f : ancho, ordenes::kVentanaVista3D);
   quitarLinea(ancla);
-  v->calcularGeometria();
-  muro->calcularGeometria();
-  for (Ventana* otra : hijosDe<Ventana>(muro)) otra->calcularGeometria();
-  v->calcularGeometria();
+  if (!ordenes::mostrar(r)) return false;
   if (escena()) {
     escena()->renderer()->ResetCameraClippingRange();
     escena()->renderizar();
