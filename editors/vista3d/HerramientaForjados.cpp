@@ -12,6 +12,7 @@
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
+#include "editing/Forjados.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
@@ -39,12 +40,6 @@ void informar(const std::string& texto) {
 }
 void error(const std::string& texto) {
   plataforma::mostrarMensaje(texto, "Error", Icono::Error);
-}
-
-int multiplicado(ObjetoBase* espacio) {
-  int m = 0;
-  espacio->dameAtributoEntero("Multiplicado", m);
-  return m;
 }
 
 // The slab kinds: the menu entry and its caption, the element a click
@@ -91,17 +86,6 @@ HerramientaForjados::GrupoForjado grupoDe(int tipo) {
 
 bool adiabatico(int tipo) {
   return tipo == 7 || tipo == 8;
-}
-
-// An adiabatic slab between repeated floors.
-void slabAdiabatico(Espacio& e, const char* clase) {
-  Muro* m = e.generarElemento(clase);
-  if (!m) return;
-  m->ponAtributoTexto("Construcción", Defectos::dameInstancia()->PEConstruccionH);
-  m->ponAtributoTexto("TipoParamento", "ADIABATICO");
-  m->ponAtributoTexto("Inclinación", "0");
-  m->ponColorAtributo("colorInclinación", ESTADO_DEFECTO);
-  m->calcularGeometria();
 }
 
 // The element out of the scene and out of its space.
@@ -171,41 +155,7 @@ void HerramientaForjados::ToolButton5Click(bool conEmisor) {
     editor_.cambiado();
     return;
   }
-  Planta* abajo = plantaLlamada(planta->damePlantaAnterior());
-  if (abajo == planta) abajo = nullptr;
-  const bool repetidas = planta->dameMultiplicador() > 1 || (abajo && abajo->dameMultiplicador() > 1);
-  for (Espacio* e : hijosDe<Espacio>(planta)) {
-    if (multiplicado(e) != 0) continue;
-    if (repetidas)
-      slabAdiabatico(*e, "SueloInterior");
-    else if (!e->dameSuelo())
-      e->calcularSuelos(abajo ? abajo->dameNombre() : std::string());
-    if (e->dameTipoEspacio() == "No habitable") {
-      e->quitarReferenciasVecino();
-      e->definirContactoCon();
-    }
-  }
-  if (abajo) {
-    for (Espacio* e : hijosDe<Espacio>(abajo)) {
-      if (multiplicado(e) != 0) continue;
-      if (repetidas)
-        slabAdiabatico(*e, "TechoInterior");
-      else
-        e->calcularTechos(planta->dameNombre());
-      if (e->dameTipoEspacio() == "No habitable") e->definirContactoCon();
-    }
-  } else {
-    // On the ground or over the outside, by the floor's level.
-    const bool terreno = planta->dameZ() <= 0;
-    for (Espacio* e : hijosDe<Espacio>(planta)) {
-      if (multiplicado(e) != 0) continue;
-      Muro* suelo = e->dameSuelo();
-      if (suelo && suelo->dameTipo() == (terreno ? ParedContactoTerreno::TIPO : ParedExterior::TIPO))
-        continue;
-      quitarElemento(*e, suelo);
-      if (Muro* nuevo = e->generarElemento(terreno ? "Suelo" : "SueloExterior")) nuevo->calcularGeometria();
-    }
-  }
+  ordenes::crearForjados(*planta);
   terminar();
 }
 
@@ -333,61 +283,12 @@ void HerramientaForjados::pulsar(const PuntoEscena& p) {
 }
 
 void HerramientaForjados::forjadoIgualAlEspacio(const PuntoEscena& p) {
-  const bool cl = chileno();
   Planta* planta = editor_.plantaActualModelo();
   Espacio* espacio = planta ? espacioEn(planta, p.x, p.y) : nullptr;
   if (!espacio) return;
   editor_.ponEspacioActual(espacio->dameNombre(), poligonoDe(espacio));
-  if (multiplicado(espacio) != 0) {
-    informar(cl ? "Imposible añadir Losa. El Espacio seleccionado está Multiplicado"
-                : "Imposible añadir Forjado. El Espacio seleccionado está Multiplicado");
+  if (!ordenes::mostrar(ordenes::forjadoIgualAlEspacio(*espacio, static_cast<ordenes::TipoForjado>(tipoForjado_), p.x, p.y)))
     return;
-  }
-  const int tipo = tipoForjado_;
-  if ((tipo == 2 || tipo == 5) && espacio->dameTipoEspacio() == "No habitable") {
-    informar(cl ? "Imposible añadir Losa. El Espacio seleccionado es no habitable"
-                : "Imposible añadir Forjado. El Espacio seleccionado es no habitable");
-    return;
-  }
-  const TipoForjado& t = *tipoDe(tipo);
-  const Defectos* d = Defectos::dameInstancia();
-  // The neighbour of an interior slab is found before the old slab goes,
-  // so that a refusal leaves the space as it was.
-  std::optional<std::string> vecino;
-  Planta* debajo = plantaLlamada(planta->damePlantaAnterior());
-  if (debajo == planta) debajo = nullptr;
-  if (tipo == 2) {
-    if (!debajo) {
-      error("No es posible crear un suelo interior en una planta que no tiene planta anterior");
-      return;
-    }
-    vecino = espacioEnPunto(debajo->dameNombre(), p.x, p.y);
-    if (!vecino) {
-      error("No se ha encontrado el espacio al que da el suelo interior. No se creará ningún suelo");
-      return;
-    }
-  } else if (tipo == 5) {
-    if (Planta* encima = plantaSuperior(editor_.nombrePlantaActual()))
-      vecino = espacioEnPunto(encima->dameNombre(), p.x, p.y);
-    if (!vecino) {
-      error("No se ha encontrado el espacio al que da el Techo interior. No se creará ningún Techo");
-      return;
-    }
-  }
-  quitarElemento(*espacio, t.suelo ? espacio->dameSuelo() : espacio->dameTecho());
-  Muro* m = espacio->generarElemento(t.clase);
-  if (m) {
-    if (adiabatico(tipo)) m->ponAtributoTexto("TipoParamento", "ADIABATICO");
-    m->calcularGeometria();
-    if (tipo == 1) m->ponAtributoTexto("Construcción", d->ForjadosTerreno);
-    if (tipo == 6) {
-      m->ponAtributoTexto("Construcción", d->ForjadosExteriores);
-      m->calcularGeometria();
-    }
-    if (vecino && !vecino->empty()) m->ponAtributoTexto("Vecino", *vecino);
-  }
-  if (tipo == 3 && debajo && espacioEnPunto(debajo->dameNombre(), p.x, p.y))
-    informar("Bajo el suelo exterior definido hay una zona. Compruebe si es correcto");
   editor_.marcarPoligono(espacio->dameCodigoUnico());
 }
 
