@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "core/Contenedor.h"
-#include "core/Formato.h"
 #include "core/Poligono.h"
 #include "editing/Ventanas.h"
 #include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/envelope/Muro.h"
 #include "model/openings/Ventana.h"
-#include "model/project/Defectos.h"
 #include "model/shades/Linea.h"
 #include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"

@@ -129,6 +129,15 @@ TEST_F(PlantaDibujadaTest, SeGuardaSeReabreIgualYSeCalcula) {
   cubiertas.pulsarFinCrear();
 
   Espacio* e1 = hijoDeTipo<Espacio>(p, s1);
+  // The two rooms drawn side by side share one partition on x = 5 (e1's
+  // second edge, e2's fourth), which faces the other room.
+  Muro* entre = e1->dameMuroDelContorno(1);
+  ASSERT_NE(entre, nullptr);
+  EXPECT_EQ(entre->dameTipo(), 5);
+  std::string vecino;
+  entre->dameAtributoTexto("Vecino", vecino);
+  EXPECT_EQ(vecino, s2);
+  EXPECT_EQ(e2->dameMuroDelContorno(3), nullptr);
   ASSERT_NE(e1->dameMuroDelContorno(0), nullptr);
   EXPECT_EQ(e1->dameMuroDelContorno(0)->dameNumeroHijos(), 1);
   EXPECT_EQ(bdSombras::dameInstancia()->dameNumeroHijos(), 1);
