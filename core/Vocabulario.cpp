@@ -1,5 +1,7 @@
 #include "core/Vocabulario.h"
 
+#include "core/ClavesMotor.h"
+
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
@@ -166,6 +168,15 @@ const struct {
     {"SPACE-CONDITIONS", {"COOL-TEMP-SCH", "HEAT-TEMP-SCH", "HEATING-SCHEDULE", "LIGHTING-HOURS-ON"}},
 };
 
+// The keys of the engine's defaults file that are no numbers of its key
+// table: the engine's texts and list, and the systems and fuels the main
+// program's Chilean compliance reads.
+const Lista kTextosDefectos = {"AUTOMATIC-SHUTTER",       "INTERNAL-PARTITIONS",     "NO-HABITABLES",
+                               "SEVERAL-OPTIONS",         "SPACER-TYPE",             "STOP-AFTER-MINIMUM-REQUIREMENTS",
+                               "TYPE_PARTITION",          "ZONAL-TRACE",             "COMBUSTIBLE-CALEFACCION",
+                               "COMBUSTIBLE-REFRIGERACION", "PODER-CALORIFICO",      "RENDIMIENTOS-CALEFACCION",
+                               "RENDIMIENTOS-REFRIGERACION", "SISTEMAS-CALEFACCION", "SISTEMAS-REFRIGERACION"};
+
 // The kinds a library of schedules and conditions holds.
 const Lista kLibreria = {"DAY-SCHEDULE-PD", "WEEK-SCHEDULE-PD", "SCHEDULE-PD", "SPACE-CONDITIONS",
                          "SYSTEM-CONDITIONS"};
@@ -188,6 +199,7 @@ class Vocabulario {
   bool conocido(std::string_view tipo, Lector lector) const {
     if (lector == Lector::Libreria) return esta(kLibreria, tipo);
     if (lector == Lector::BaseDatos) return esta(kBaseDatos, tipo);
+    if (lector == Lector::Defectos) return tipo == "THERMAL-BRIDGE";
     if (lector == Lector::Proyecto) return true;
     return grupos_.count(tipo) || delPrograma_.count(tipo) || sinLeer_.count(tipo);
   }
@@ -369,6 +381,9 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
       // database its change flags and kind.
       if (lector == Lector::BaseDatos) {
         conocida = esta(kSoloFuera, clave);
+      } else if (lector == Lector::Defectos) {
+        leida = clavesMotor::buscar(clavesMotor::Fichero::Defectos, "", clave) || esta(kTextosDefectos, clave);
+        conocida = leida;
       } else if (lector != Lector::Libreria) {
         leida = v.general(clave);
         conocida = leida || esta(kSoloFuera, clave);

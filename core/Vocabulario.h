@@ -38,6 +38,11 @@ enum class Lector {
   // outside records its change flags (CAMBIO, CAMBIO-MURVANE) and kind
   // (TEMPLARY) only.
   BaseDatos,
+  // The engine's defaults file ("defectos.inp"): its THERMAL-BRIDGE records,
+  // and outside records the keys of the engine's key table for the file
+  // (core/ClavesMotor.h), its texts and the lists the main program reads
+  // from it.
+  Defectos,
 };
 
 enum class Falta {

@@ -6,6 +6,7 @@
 
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
+#include "engine/input/Vocabulario.h"
 #include "platform/Numeros.h"
 
 namespace motor {
@@ -244,6 +245,9 @@ Tablas::Tablas(const std::string& zona, const std::string& ruta, bool espanolas)
   if (lector_->existe()) {
     comprobarEntero(*lector_, ruta);
     comprobarRegistros(lector_->texto(), ruta);
+    // A zone or an orientation is one record: a second one of its name
+    // would be passed over unseen.
+    comprobarNombres(lector_->texto(), ruta);
   }
   // Until a file's list replaces them, the average tables set no limit of
   // their own: the largest window transmittance of the code's maximum table

@@ -1,6 +1,7 @@
 #include "engine/input/ValoresPorDefecto.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
@@ -57,9 +58,14 @@ class Lectura {
       if (!antes || !despues) continue;
       const std::size_t igual = t.find('=', fin);
       if (igual == std::string::npos) return false;
-      std::size_t usados = 0;
-      const double v = plataforma::leerDoubleC(t.c_str() + igual + 1, &usados);
-      if (usados == 0) return false;
+      // The value is the word after the "=", a whole plain number, as the
+      // reader takes every number ("12abc", "0,5", "nan" are none).
+      const std::size_t a = t.find_first_not_of(' ', igual + 1);
+      const std::size_t b = a == std::string::npos ? a : t.find_first_of(" \t\r\n", a);
+      const std::string palabra = a == std::string::npos ? std::string() : t.substr(a, b == std::string::npos ? b : b - a);
+      double v = 0.0;
+      if (!plataforma::convertirDecimalC(palabra, v) || !(std::fabs(v) <= 3.4028234663852886e38))
+        parar(3, "Valor numérico no válido en " + clave + ": " + palabra);
       lector_.comprobarValor(clave, v);
       valor = static_cast<float>(v);
       return true;
@@ -84,10 +90,16 @@ void ValoresPorDefecto::quitarComillas(std::string& texto) {
 ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   LeerBDL lector(ruta);
   if (lector.dameTexto() == nullptr) parar(3, "No se encuentra: " + ruta);
-  // Every number of the file within its key's limits, named with its line.
+  // Every key and record kind one the file holds (a misspelt one would
+  // leave its default), every junction row one of its name, every number
+  // within its key's limits, named with its line.
   lector.ponFichero(clavesMotor::Fichero::Defectos);
   std::string bruto;
-  if (plataforma::leerTexto(ruta, bruto)) comprobarValores(bruto, ruta, clavesMotor::Fichero::Defectos);
+  if (plataforma::leerTexto(ruta, bruto)) {
+    comprobarVocabulario(bruto, ruta, true);
+    comprobarNombres(bruto, ruta);
+    comprobarValores(bruto, ruta, clavesMotor::Fichero::Defectos);
+  }
   Lectura l(lector);
 
   l.real("LONGITUD-DE-REFERENCIA", longitudReferencia, opcional);

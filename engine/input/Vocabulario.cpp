@@ -14,8 +14,9 @@
 
 namespace motor {
 
-void comprobarVocabulario(const std::string& texto, const std::string& ruta) {
-  const auto hallados = vocabulario::revisar(texto, vocabulario::Lector::Motor, 1);
+void comprobarVocabulario(const std::string& texto, const std::string& ruta, bool defectos) {
+  const auto hallados =
+      vocabulario::revisar(texto, defectos ? vocabulario::Lector::Defectos : vocabulario::Lector::Motor, 1);
   if (!hallados.empty()) parar(3, vocabulario::mensajeMotor(hallados.front(), ruta));
 }
 
@@ -156,7 +157,7 @@ void comprobarNombres(const std::string& texto, const std::string& ruta) {
     dentro = false;
     const auto [hallado, nuevo] = vistos.emplace(actual, registro);
     if (nuevo || (!esParte(actual.first) && hallado->second.texto == registro.texto)) return;
-    parar(3, "Edificio mal definido: el nombre " + actual.second + " se repite" +
+    parar(3, "Registro repetido: el nombre " + actual.second + " se repite" +
                  (esParte(actual.first) ? "" : " con otros valores") + " (" + hallado->second.tipo + " en la línea " +
                  std::to_string(hallado->second.linea) + " y " + registro.tipo + " en la línea " +
                  std::to_string(registro.linea) + " de " + ruta + ")");

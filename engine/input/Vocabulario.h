@@ -17,7 +17,8 @@ namespace motor {
 // a key the engine reads whose quote is not closed on its line.  Comment
 // lines ("$") and lines without "=" (banners) are not looked at; a list that
 // runs over several lines is one value.
-void comprobarVocabulario(const std::string& texto, const std::string& ruta);
+// The defaults file is walked by its own rules (vocabulario::Lector::Defectos).
+void comprobarVocabulario(const std::string& texto, const std::string& ruta, bool defectos = false);
 
 // Stops the run (exit code 3) at the first number of the text beyond the
 // limits of its key's entry in the engine's key table (core/ClavesMotor.h)

@@ -177,6 +177,26 @@ TEST_F(ValoresPorDefectoTest, AMissingRequiredValueStopsTheRunNamingIt) {
                 "Falta SHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER");
 }
 
+// The file holds the keys and the junction rows its reader takes, each
+// value a plain number: a misspelt key would leave its default, a misspelt
+// kind drop its row, "12abc" read as 12; each stops the run at its line.
+TEST_F(ValoresPorDefectoTest, AnUnknownKeyOrKindOrAWordThatIsNoNumberStopsAtItsLine) {
+  const struct {
+    std::string texto;
+    const char* mensaje;
+  } casos[] = {
+      {"GROUND-KK = 2.0\n", "Palabra desconocida en la línea 1 de "},
+      {"$ x\n\"P\" = THERMAL-BRIDG\n  TTL = 0.1\n  ..\n", "Tipo de registro desconocido en la línea 2 de "},
+      {"\"P\" = THERMAL-BRIDGE\n  TTLL = 0.1\n  ..\n", "Palabra desconocida en la línea 2 de "},
+      {"HCINT = 12abc\n", "Valor numérico no válido en HCINT: 12abc"},
+      {"GROUND-R = nan\n", "Valor numérico no válido en GROUND-R: nan"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_PARADA(leer(c.texto + defectosMinimos()), c.mensaje);
+  }
+}
+
 TEST_F(ValoresPorDefectoTest, ANameInsideALongerNameIsNotTakenForIt) {
   // Without their own lines these must not read the longer names' values.
   const ValoresPorDefecto d = leer(
@@ -224,7 +244,7 @@ TEST_F(ValoresPorDefectoTest, NonHabitableNamesAndThermalBridges) {
   const ValoresPorDefecto d =
       leer(defectosMinimos() +
            "NO-HABITABLES = ( \"GARAJE\", \"TRASTERO COMUN\")\n"
-           "\"SET-DEFAULT\" = SET-DEFAULT FOR THERMAL-BRIDGE\n   FRSI = 0.75\n   ..\n"
+           "SET-DEFAULT FOR THERMAL-BRIDGE\n   FRSI = 0.75\n   ..\n"
            "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\n   TTL = 0.4\n   ANGLE-MIN = 170\n   ANGLE-MAX = 190\n"
            "   TYPE = SLAB\n   PARTITION = YES\n   FRSI = 0.6\n   ..\n"
            "\"HUECO\" = THERMAL-BRIDGE\n   TTL = 0.2\n   ..\n");

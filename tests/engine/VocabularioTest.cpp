@@ -126,7 +126,7 @@ TEST(Vocabulario, ASecondRecordOfANameInItsKindStopsNamingBothLines) {
     const char* mensaje;
   } casos[] = {
       {"\"M\" = MATERIAL\r\n  DENSITY = 900\r\n  ..\r\n$ x\r\n\"M\" = MATERIAL\r\n  DENSITY = 9000\r\n  ..\r\n",
-       "Edificio mal definido: el nombre \"M\" se repite con otros valores (MATERIAL en la línea 1 y MATERIAL en la "
+       "Registro repetido: el nombre \"M\" se repite con otros valores (MATERIAL en la línea 1 y MATERIAL en la "
        "línea 5 de e.inp)"},
       {"\"W\" = EXTERIOR-WALL\r\n  ..\r\n\"W\" = TROMBE-WALL\r\n  ..\r\n",
        "el nombre \"W\" se repite (EXTERIOR-WALL en la línea 1 y TROMBE-WALL en la línea 3 de e.inp)"},

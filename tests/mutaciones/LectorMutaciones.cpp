@@ -17,6 +17,7 @@
 #include <vtkPolyData.h>
 
 #include "averaging/Proyectos.h"
+#include "core/ClavesMotor.h"
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -36,6 +37,8 @@
 #include "model/conditions/LibreriaCondiciones.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
 
 #include <filesystem>
 
@@ -253,6 +256,27 @@ const Lector kLectores[] = {
        return Fin::Leido;
      }},
     {"quenta", leerQuenta},
+    // Not a reader: the engine's key table written to the file, a line for
+    // each key of a kind (file, kind, key, whole number, list, lower bound
+    // and whether it is open, upper bound and whether it is open), for the
+    // mutation run's values outside their limits.
+    {"claves-motor",
+     [](const std::string& ruta) {
+       std::string t;
+       const auto numero = [](double v) { return plataforma::formatoC("%.17g", v); };
+       for (const clavesMotor::Clave& c : clavesMotor::tabla())
+         for (std::string_view tipo : clavesMotor::tiposDe(c))
+           t += std::string(c.fichero == clavesMotor::Fichero::Entrada ? "entrada" : "defectos") + "\t" +
+                std::string(tipo) + "\t" + std::string(c.clave) + "\t" +
+                (c.numero == clavesMotor::Numero::Entero ? "1" : "0") + "\t" + (c.lista ? "1" : "0") + "\t" +
+                numero(c.minimo.valor) + "\t" + (c.minimo.abierta ? "1" : "0") + "\t" + numero(c.maximo.valor) +
+                "\t" + (c.maximo.abierta ? "1" : "0") + "\n";
+       if (!plataforma::escribirTexto(ruta, t)) {
+         plataforma::mostrarMensaje("No se puede escribir " + ruta, "Error", plataforma::Icono::Error);
+         return Fin::Rechazado;
+       }
+       return Fin::Leido;
+     }},
 };
 
 }  // namespace
