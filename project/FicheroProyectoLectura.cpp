@@ -21,6 +21,7 @@
 #include "core/NombresObjetos.h"
 #include "core/Notificaciones.h"
 #include "core/RegistroProyecto.h"
+#include "core/ParteDatos.h"
 #include "core/RevisionTexto.h"
 #include "core/Version.h"
 #include "core/Vocabulario.h"
@@ -230,6 +231,56 @@ std::vector<std::string> registrosDesconocidos(const std::string& texto) {
   return v;
 }
 
+// The text with every line outside the part its code covers left empty:
+// the part's lines keep their numbers.
+std::string soloParteCubierta(const std::string& texto, const parteDatos::Tramo& t) {
+  std::string r(texto.size(), ' ');
+  for (std::size_t i = 0; i < texto.size(); ++i)
+    if (texto[i] == '\n' || (i >= t.inicio && i < t.inicio + t.longitud)) r[i] = texto[i];
+  return r;
+}
+
+// What lies outside the part its code covers and is not taken: each record
+// head and each line of no record, with its line.  The comments and blank
+// lines, and the header's change flags and program line, are what the
+// program writes there.
+std::vector<std::string> fueraDeLaParteCubierta(const std::string& texto, const parteDatos::Tramo& t) {
+  std::vector<std::string> v;
+  const std::size_t finParte = t.inicio + t.longitud;
+  bool enRegistro = false;
+  std::size_t numero = 1;
+  std::string nombre, palabra;
+  for (std::size_t inicio = 0; inicio < texto.size(); ++numero) {
+    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
+    const std::string_view l = std::string_view(texto).substr(inicio, fin - inicio);
+    const bool antes = fin <= t.inicio, despues = inicio >= finParte;
+    inicio = fin + 1;
+    if (!antes && !despues) continue;
+    const std::size_t p = l.find_first_not_of(" \t\r");
+    if (p == std::string_view::npos) continue;
+    const std::string_view recortada = l.substr(p);
+    if (recortada.front() == '$') continue;
+    if (enRegistro) {
+      if (recortada.substr(0, 2) == "..") enRegistro = false;
+      continue;
+    }
+    const std::string donde = ": fuera de la parte del fichero que cubre su código de verificación, no se ha leído (línea " +
+                              std::to_string(numero) + ")";
+    if (revision::esCabecera(recortada, &nombre, &palabra)) {
+      enRegistro = true;
+      v.push_back("\"" + nombre + "\" = " + palabra + donde);
+      continue;
+    }
+    if (antes) {
+      const std::string clave(recortada.substr(0, recortada.find_first_of(" \t=")));
+      if (clave == "CAMBIO" || clave == "CAMBIO-MURVANE" || clave == "PROGRAM") continue;
+    }
+    const std::string_view corta = recortada.substr(0, std::min<std::size_t>(recortada.size(), 40));
+    v.push_back("\"" + std::string(corta) + "\"" + donde);
+  }
+  return v;
+}
+
 // The values of the file that their attributes' ranges or rules refused
 // (each now holds its fallback, shown as refused) and the records of no
 // known kind: one box for them all, each with its line.
@@ -296,7 +347,19 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
     plataforma::mostrarMensaje(incompleto, "Información", plataforma::Icono::Informacion);
     return false;
   }
-  LeerBDL lector = LeerBDL::desdeTexto(bruto);
+  // Only the part of the file its verification code covers is read: what
+  // lies before or after it is listed as not taken, each line where it
+  // stands (the text keeps its lines, blank outside the part).  The header's
+  // change flags stand before it by design (they say whether the results
+  // are the project's, which the results' own codes tell again).  A file
+  // without the part (no end-of-data line, or one before the heading) is
+  // read whole: a code it carries covers nothing of it, and its check says
+  // the file was changed.
+  const parteDatos::Tramo tramo = parteDatos::buscar(bruto);
+  const bool conParte = tramo.longitud > 0;
+  const std::vector<std::string> fuera = conParte ? fueraDeLaParteCubierta(bruto, tramo) : std::vector<std::string>{};
+  const std::string cubierto = conParte ? soloParteCubierta(bruto, tramo) : bruto;
+  LeerBDL lector = LeerBDL::desdeTexto(cubierto);
   if (!lector.tieneTexto()) {
     Error::dameInstancia()->mostrarError(0, ruta);
     return false;
@@ -320,7 +383,10 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
 
   // An open writes nothing beside the file: its backup copy is made by the
   // first save over it.
-  Cambios::dameInstancia()->leerBDL(&lector);
+  {
+    LeerBDL cabecera = LeerBDL::desdeTexto(conParte && tramo.conCabecera ? bruto.substr(0, tramo.inicio) : cubierto);
+    Cambios::dameInstancia()->leerBDL(&cabecera);
+  }
   // A project file is written by a save, which clears the change flag
   // first: its "CAMBIO = SI" says only that the results do not belong to
   // it (never calculated, or changed after the calculation), and
@@ -349,7 +415,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
     } else if (RegistroProyecto* plano = Proyecto::espacioTrabajoInstalado()) {
       plano->leer(*registro);
     } else {
-      const std::string literal = registroLiteral(bruto, "WORK-SPACE", nombre);
+      const std::string literal = registroLiteral(cubierto, "WORK-SPACE", nombre);
       if (literal.empty()) correcto = false;
       else proyecto.ponEspacioTrabajo(std::make_unique<RegistroConservado>(nombre, literal));
     }
@@ -375,7 +441,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
     niveles.leer("PLANE", *bdPlanos::dameInstancia(), kTipoPlano, 0, npos);
   } else {
     for (const std::string& plano : lector.dameNombres("PLANE")) {
-      const std::string literal = registroLiteral(bruto, "PLANE", plano);
+      const std::string literal = registroLiteral(cubierto, "PLANE", plano);
       if (literal.empty()) {
         log->anadirError(kTipoPlano, plano + kNoCargado);
         correcto = false;
@@ -466,8 +532,9 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
   // locality, the bridges of its zone, the building seen from above.
   proyecto.anunciarAbierto();
   std::vector<std::string> rechazos = campos::tomarRechazos();
-  for (std::string& r : rechazos) r += revision::enLinea(bruto, r);
-  for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
+  for (std::string& r : rechazos) r += revision::enLinea(cubierto, r);
+  rechazos.insert(rechazos.end(), fuera.begin(), fuera.end());
+  for (const std::string& r : registrosDesconocidos(cubierto)) rechazos.push_back(r);
   rechazos.insert(rechazos.end(), niveles.repetidos().begin(), niveles.repetidos().end());
   // A key its record's kind does not have (misspelt, it left its default)
   // and a head the reader could not see, each with its line; the defaults
@@ -475,7 +542,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
   const std::vector<vocabulario::ClavesPropias> propias{{"DEFECTOS", Defectos::dameInstancia()->claves()},
                                                         {"DESCRIPTION", Descripcion::claves()}};
   for (const vocabulario::Hallazgo& h :
-       vocabulario::revisar(bruto, vocabulario::Lector::Proyecto, kMaximoClaves, propias))
+       vocabulario::revisar(cubierto, vocabulario::Lector::Proyecto, kMaximoClaves, propias))
     rechazos.push_back(vocabulario::nota(h));
   mostrarRechazos(ruta, rechazos);
   return correcto;

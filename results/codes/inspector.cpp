@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/Directorios.h"
+#include "core/ParteDatos.h"
 #include "platform/Ficheros.h"
 #include "platform/Resumen.h"
 
@@ -65,14 +66,8 @@ bool inspector::leerTextoDatos(const std::string& ruta, std::string& texto) {
 }
 
 std::string_view inspector::parteDatos(std::string_view texto) {
-  const std::size_t s = texto.find(kCabeceraDatos), e = texto.find(kFinDatos);
-  // Positions counted from 1, 0 for none.
-  const std::size_t inicio = s == std::string_view::npos ? 0 : s + 1;
-  const std::size_t fin = e == std::string_view::npos ? 0 : e + 1;
-  if (fin <= inicio) return {};
-  const std::size_t desde = inicio < 1 ? 1 : inicio;
-  if (desde > texto.size()) return {};
-  return texto.substr(desde - 1, fin - inicio);
+  const ::parteDatos::Tramo t = ::parteDatos::buscar(texto);
+  return texto.substr(t.inicio, t.longitud);
 }
 
 std::string inspector::resumenDatosFichero(const std::string& ruta) const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/ClavesCodigos.h"
+#include "core/ParteDatos.h"
 
 // The digests of files taken once for codes made one after another over
 // files that do not change meanwhile (both codes of a calculation's pair
@@ -69,8 +70,8 @@ class inspector {
   // The data part of such a text.
   static std::string_view parteDatos(std::string_view texto);
 
-  static constexpr const char* kCabeceraDatos = "$          Datos Generales";
-  static constexpr const char* kFinDatos = "$      Fin del Fichero de Datos";
+  static constexpr const char* kCabeceraDatos = ::parteDatos::kCabecera;
+  static constexpr const char* kFinDatos = ::parteDatos::kFin;
 
  private:
   bool claves_ = false;

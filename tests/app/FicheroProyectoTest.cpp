@@ -10,8 +10,10 @@
 
 #include <sys/stat.h>
 
+#include "app/SelloProyecto.h"
 #include "core/FabricaObjetos.h"
 #include "core/Notificaciones.h"
+#include "model/envelope/PuentesTermicos.h"
 #include "library/Acristalamiento.h"
 #include "library/Marco.h"
 #include "platform/Escena3D.h"
@@ -651,6 +653,66 @@ TEST_F(FicheroProyectoTest, UnRegistroRepetidoNoHaceUnSegundoElemento) {
     }
     EXPECT_EQ(muros, murosUnaVez);
     EXPECT_EQ(cuenta, motorUnaVez);
+  }
+}
+
+// The reader takes only what the project's code covers, from the "Datos
+// Generales" heading to the end-of-data line: a record put before or after
+// it (a second thermal bridge of a kind, read first, would change the
+// dwelling's heating with its code still valid) is not taken and is listed
+// with its line; an end line moved up leaves what follows it outside too,
+// and the code then tells the file was changed.
+TEST_F(FicheroProyectoTest, SoloSeLeeLoQueCubreElCodigo) {
+  const std::string base = bytes(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda/vivienda.CTE");
+  const std::string cabecera = "$ -----------------------------------\r\n$          Datos Generales";
+  const std::string fin = "$      Fin del Fichero de Datos";
+  const std::size_t antesDeCabecera = base.find(cabecera), trasFin = base.find('\n', base.find(fin)) + 1;
+  const std::size_t puentes = base.find("$          Puentes T");
+  ASSERT_NE(antesDeCabecera, std::string::npos);
+  ASSERT_NE(puentes, std::string::npos);
+  const std::string puente = "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\r\n      BRIDGE-NAME = \"FRENTE_FORJADO_C\"\r\n"
+                             "      TTL         = 1.900000\r\n    ..\r\n";
+  const auto linea = [](const std::string& t, std::size_t p) {
+    return std::to_string(1 + std::count(t.begin(), t.begin() + static_cast<long>(p), '\n'));
+  };
+  const std::string fuera = "\"FRENTE_FORJADO\" = THERMAL-BRIDGE: fuera de la parte del fichero que cubre su código "
+                            "de verificación, no se ha leído (línea ";
+  struct Caso {
+    const char* que;
+    std::string texto;
+    std::string listado;  // in the box of what was not taken; empty: no box
+    SelloProyecto sello;
+  };
+  const std::string finAdelantado = base.substr(0, puentes) + fin + "\r\n" + base.substr(puentes);
+  const Caso casos[] = {
+      {"el fichero como se guardó", base, "", SelloProyecto::Valido},
+      {"un puente antes de la cabecera", base.substr(0, antesDeCabecera) + puente + base.substr(antesDeCabecera),
+       fuera + linea(base, antesDeCabecera) + ")", SelloProyecto::Valido},
+      {"un puente tras el final", base.substr(0, trasFin) + puente + base.substr(trasFin),
+       fuera + linea(base, trasFin) + ")", SelloProyecto::Valido},
+      {"un final adelantado", finAdelantado, fuera + linea(finAdelantado, finAdelantado.find("\"FRENTE_FORJADO\"")) + ")",
+       SelloProyecto::Modificado},
+  };
+  int frente = -1;
+  for (int i = 0; i < PuentesTermicos::kTipos; ++i)
+    if (std::string(PuentesTermicos::tipos()[static_cast<std::size_t>(i)].registro) == "FRENTE_FORJADO") frente = i;
+  ASSERT_GE(frente, 0);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    tmp.escribir("proyectos/vivienda.CTE", c.texto);
+    avisos.olvidar();
+    fichero->leerFicheroProyecto(ruta("proyectos/vivienda.CTE"));
+    std::string caja;
+    for (const auto& v : avisos.vistos())
+      if (v.texto.find("que no se han tomado") != std::string::npos) caja = v.texto;
+    if (c.listado.empty()) EXPECT_TRUE(caja.empty()) << caja;
+    else EXPECT_NE(caja.find(c.listado), std::string::npos) << caja;
+    EXPECT_EQ(comprobarSelloProyecto(ruta("proyectos/vivienda.CTE")), c.sello);
+    // The covered record's value, never the one put outside.
+    EXPECT_NE(Proyecto::actual().puentes().dameEncuentro(frente).trans, 1.9f);
+    if (c.sello == SelloProyecto::Valido) {
+      EXPECT_FLOAT_EQ(Proyecto::actual().puentes().dameEncuentro(frente).trans, 0.4f);
+    }
   }
 }
 
