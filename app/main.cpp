@@ -1,4 +1,5 @@
 // Vatro: the main program of the suite.
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "results/compliance/ResultadosVatro.h"
 
 int main(int argc, char** argv) {
+  // A file grown past the size limit is a failed write, told as a full
+  // disk is, not a signal that ends the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Taken before the program moves to its own folder.
   std::error_code ec;
   const std::filesystem::path carpetaInicial = std::filesystem::current_path(ec);

@@ -1,5 +1,6 @@
 #include "core/Directorios.h"
 
+#include "core/CarpetasInstalacion.h"
 #include "core/LeerBDL.h"
 #include "core/RevisionTexto.h"
 #include "core/Util.h"
@@ -8,6 +9,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <system_error>
 
 namespace {
@@ -44,6 +47,8 @@ void Directorios::destruirInstancia() { gInstancia.reset(); }
 
 Directorios::Directorios(const std::string& carpetaPrograma) {
   carpetaPrograma_ = conSeparadorFinal(conBarras(carpetaPrograma));
+  // Writes below it follow no link that leads outside it.
+  plataforma::ponCarpetaInstalacion(carpetaPrograma_);
 
   // Other parts open a few files relative to the program folder.
   std::error_code ec;
@@ -93,6 +98,20 @@ Directorios::Directorios(const std::string& carpetaPrograma) {
   for (const Clave& c : claves) {
     bdl.leerTexto(c.texto, *c.entrada);
     Util::quitarComillas(*c.entrada);
+  }
+
+  // Every folder lies in the installation (the sibling program's is its own
+  // installation's).
+  std::vector<std::pair<std::string, std::string>> entradas;
+  for (const Clave& c : claves)
+    if (c.entrada != &murvane_) entradas.emplace_back(c.texto, *c.entrada);
+  const std::string fuera = carpetas::fueraDeInstalacion(carpetaPrograma_, ini, texto, entradas);
+  if (!fuera.empty()) {
+    plataforma::mostrarMensaje(fuera, "Error", plataforma::Icono::Error);
+    for (const Clave& c : claves) c.entrada->clear();
+    cargado_ = false;
+    danado_ = true;
+    return;
   }
 
   // The sibling program's folder: absolute, or relative to ours.

@@ -20,8 +20,10 @@ class Directorios {
 
   // True when "config.ini" was found and read.
   bool estaCargado() const { return cargado_; }
-  // True when "config.ini" is there but is no configuration, and its own
-  // message said why (the programs then stop without another one).
+  // True when "config.ini" is there but is no configuration (among them one
+  // that names a folder outside the installation: carpetas::
+  // fueraDeInstalacion), and its own message said why (the programs then
+  // stop without another one).
   bool configuracionDanada() const { return danado_; }
 
   // The program folder, with its trailing separator.

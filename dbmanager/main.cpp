@@ -1,4 +1,5 @@
 // Tesmo: the construction-database manager of the suite.
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "platform/qt/AvisosQt.h"
 
 int main(int argc, char** argv) {
+  // A file grown past the size limit is a failed write, told as a full
+  // disk is, not a signal that ends the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Taken before the program moves to its own folder.
   std::error_code ec;
   const std::filesystem::path carpetaInicial = std::filesystem::current_path(ec);

@@ -40,11 +40,16 @@ fs::path sinEnlace(fs::path ruta) {
 
 bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir,
                     bool alDisco) {
+  olvidarErrorEscritura();
+  // A link of the installation's to outside it is not written through.
+  if (saleDeInstalacion(rutaParaEscribir(ruta))) {
+    anotarErrorEscritura(ELOOP);
+    return false;
+  }
   const fs::path destino = sinEnlace(rutaParaEscribir(ruta));
   fs::path junto = destino;
   junto += ".tmp~";
   std::error_code ec;
-  olvidarErrorEscritura();
   // The rename below needs only the folder's permission: a target marked
   // read-only (no write permission for anyone, or none for this user) is
   // refused as a plain write to it would be, and any other keeps its mode.

@@ -118,6 +118,33 @@ namespace {
 
 thread_local int ultimoErrorEscritura = 0;
 
+// The installation's folder as given and with its links resolved.
+struct Instalacion {
+  fs::path dada, real;
+};
+
+Instalacion& instalacion() {
+  static Instalacion i = [] {
+    Instalacion d;
+    std::error_code ec;
+    d.dada = fs::absolute(carpetaEjecutable(), ec).lexically_normal();
+    d.real = fs::weakly_canonical(d.dada, ec);
+    return d;
+  }();
+  return i;
+}
+
+// Whether `ruta` (normalised, absolute) lies in the folder `carpeta`.
+bool dentroDe(const fs::path& ruta, const fs::path& carpeta) {
+  if (carpeta.empty()) return false;
+  auto r = ruta.begin();
+  for (auto c = carpeta.begin(); c != carpeta.end(); ++c, ++r) {
+    if (c->empty() && std::next(c) == carpeta.end()) break;  // the trailing separator
+    if (r == ruta.end() || *r != *c) return false;
+  }
+  return true;
+}
+
 bool fallo() {
   ultimoErrorEscritura = errno != 0 ? errno : EIO;
   return false;
@@ -127,6 +154,10 @@ bool fallo() {
 // failure.  A file-size limit is a failed write (EFBIG), not a signal.
 bool escribirEn(const fs::path& ruta, std::string_view bytes, bool anadir) {
   errno = 0;
+  if (saleDeInstalacion(ruta)) {
+    errno = ELOOP;
+    return fallo();
+  }
   const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (anadir ? O_APPEND : O_TRUNC), 0666);
   if (fd < 0) return fallo();
   std::size_t hecho = 0;
@@ -148,6 +179,22 @@ bool escribirEn(const fs::path& ruta, std::string_view bytes, bool anadir) {
 
 } // namespace
 
+void ponCarpetaInstalacion(const fs::path& carpeta) {
+  std::error_code ec;
+  Instalacion& i = instalacion();
+  i.dada = fs::absolute(carpeta, ec).lexically_normal();
+  i.real = fs::weakly_canonical(i.dada, ec);
+}
+
+bool saleDeInstalacion(const fs::path& ruta) {
+  const Instalacion& i = instalacion();
+  std::error_code ec;
+  const fs::path absoluta = fs::absolute(ruta, ec).lexically_normal();
+  if (ec || (!dentroDe(absoluta, i.dada) && !dentroDe(absoluta, i.real))) return false;
+  const fs::path real = fs::weakly_canonical(absoluta, ec);
+  return !ec && !dentroDe(real, i.real);
+}
+
 int errorEscritura() { return ultimoErrorEscritura; }
 void olvidarErrorEscritura() { ultimoErrorEscritura = 0; }
 void anotarErrorEscritura(int error) { ultimoErrorEscritura = error != 0 ? error : EIO; }
@@ -157,6 +204,7 @@ bool esFaltaDeEspacio(int error) { return error == ENOSPC || error == EDQUOT || 
 std::string causaErrorEscritura(int error) {
   if (error == ENOSPC || error == EDQUOT) return "el disco está lleno";
   if (error == EFBIG) return "el fichero supera el tamaño máximo permitido";
+  if (error == ELOOP) return "es un enlace a un fichero fuera de la instalación";
   if (error == 0) return "error de escritura";
   return std::error_code(error, std::generic_category()).message();
 }

@@ -50,6 +50,17 @@ bool anadirTexto(std::string_view ruta, std::string_view texto);
 
 bool existeFichero(std::string_view ruta);
 
+// The installation's folder.  Below it no write of these functions (nor of
+// escribirEntero) follows a link, of the file or of a folder on its way,
+// that leads outside it: such a write fails with ELOOP, its cause "es un
+// enlace a un fichero fuera de la instalación", and nothing is written
+// where the link leads.  Links inside the installation are followed.  The
+// folders service names it as it reads "config.ini"; until then it is the
+// running program's folder.
+void ponCarpetaInstalacion(const fs::path& carpeta);
+// Whether a write of that path would leave the installation by a link.
+bool saleDeInstalacion(const fs::path& ruta);
+
 // Why the last failed write of this thread failed (its errno; 0 when none
 // failed since olvidarErrorEscritura).  Set by escribirBytes, escribirTexto,
 // anadirTexto and escribirEntero.
@@ -57,8 +68,9 @@ int errorEscritura();
 void olvidarErrorEscritura();
 void anotarErrorEscritura(int error);
 // A write's cause as a message gives it: "el disco está lleno" (ENOSPC,
-// EDQUOT), "el fichero supera el tamaño máximo permitido" (EFBIG), or the
-// system's text.
+// EDQUOT), "el fichero supera el tamaño máximo permitido" (EFBIG), "es un
+// enlace a un fichero fuera de la instalación" (ELOOP), or the system's
+// text.
 std::string causaErrorEscritura(int error);
 // Whether the cause is lack of room (a full disk, a quota, a size limit).
 bool esFaltaDeEspacio(int error);

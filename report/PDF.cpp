@@ -32,6 +32,8 @@ PDF::~PDF() {
 int PDF::open_file(const std::string& ruta) {
   if (!doc_) return -1;
   const auto destino = plataforma::rutaParaEscribir(ruta);
+  // A link of the installation's to outside it is not written through.
+  if (plataforma::saleDeInstalacion(destino)) return -1;
   std::ofstream f(destino, std::ios::binary | std::ios::trunc);
   if (!f) return -1;
   ruta_ = destino.string();

@@ -1,8 +1,13 @@
 // Quenta: the averaged demand of several calculated projects.
+#include <csignal>
+
 #include "averaging/forms/EntradaQuenta.h"
 #include "platform/qt/AvisosQt.h"
 
 int main(int argc, char** argv) {
+  // A file grown past the size limit is a failed write, told as a full
+  // disk is, not a signal that ends the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   entradaQuenta::AplicacionQuenta aplicacion(argc, argv);
   plataforma::AvisosQt avisos;
   plataforma::DialogosQt dialogos;

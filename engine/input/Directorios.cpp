@@ -1,6 +1,11 @@
 #include "engine/input/Directorios.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/CarpetasInstalacion.h"
+#include "platform/Ficheros.h"
 
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/ParadaMotor.h"
@@ -32,6 +37,13 @@ Directorios::Directorios(const fs::path& carpetaPrograma) {
     std::replace(valor.begin(), valor.end(), '\\', '/');
     *carpeta = valor;
   }
+  // Every folder lies in the installation, whose writes follow no link out.
+  plataforma::ponCarpetaInstalacion(carpetaPrograma_);
+  std::string texto;
+  plataforma::leerTexto(carpetaPrograma_ + "config.ini", texto);
+  std::vector<std::pair<std::string, std::string>> entradas;
+  for (const auto& [clave, carpeta] : claves) entradas.emplace_back(clave, *carpeta);
+  fuera_ = carpetas::fueraDeInstalacion(carpetaPrograma_, carpetaPrograma_ + "config.ini", texto, entradas);
 }
 
 const std::string& Directorios::carpeta(const std::string& clave) const {

@@ -48,6 +48,10 @@ class Directorios {
 
   // The program's folder, ending with the separator.
   const std::string& carpetaPrograma() const { return carpetaPrograma_; }
+  // Why the folders cannot be used: one of "config.ini" lies outside the
+  // installation (the line named); empty when they all lie inside.  A run
+  // then touches none of them.
+  const std::string& fueraDeInstalacion() const { return fuera_; }
   // Folder names as read (quotes removed, backslashes made slashes).
   const std::string& carpeta(const std::string& clave) const;
 
@@ -62,6 +66,7 @@ class Directorios {
 
   std::string per_, img_, dat_, lib_, res_, met_, tmp_, exe_, fot_, doc_, bin_, imt_;
   std::string carpetaPrograma_;
+  std::string fuera_;
   // The run's own folders, ending with the separator (empty: none).
   std::string temporalPropia_, resultadosPropia_, auxiliarPropia_;
   // No key sets it: the files of the direct calculation method (schedules,

@@ -23,6 +23,8 @@ constexpr int horasSinDefectos = 8760;
 
 bool abrirParaEscribir(std::ofstream& f, const std::string& ruta) {
   if (ruta.empty()) return false;
+  // A link of the installation's to outside it is not written through.
+  if (plataforma::saleDeInstalacion(plataforma::rutaParaEscribir(ruta))) return false;
   f.open(plataforma::rutaParaEscribir(ruta), std::ios::binary | std::ios::trunc);
   return f.is_open();
 }

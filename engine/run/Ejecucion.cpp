@@ -324,6 +324,11 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   run.directorios = std::make_unique<Directorios>(carpeta);
   run.directorios->ponCarpetasPropias(a.carpetaTemporal, a.carpetaResultados, a.carpetaAuxiliar);
   const Directorios& directorios = *run.directorios;
+  if (!directorios.fueraDeInstalacion().empty()) {
+    // Its folders are somebody else's: nothing is written or removed there.
+    avisarConsola(directorios.fueraDeInstalacion());
+    return Codigo::SinConfiguracion;
+  }
   contexto.directorios = run.directorios.get();
   contexto.estado = &run.estado;
 

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,15 @@ TEST(ProgramaVatro, ArrancaYTerminaSinPantalla) {
     ASSERT_EQ(waitpid(pid, &estado, WNOHANG), 0) << "vatro ended during start-up: "
                                                  << tmp.leer("errores.txt");
   }
+
+  // A file grown past a size limit fails its write, told as a full disk is
+  // (CicloVatroTest), instead of ending the program: the signal is ignored.
+  std::ifstream estadoProceso("/proc/" + std::to_string(pid) + "/status");
+  std::string linea, ignoradas;
+  while (std::getline(estadoProceso, linea))
+    if (linea.rfind("SigIgn:", 0) == 0) ignoradas = linea.substr(7);
+  const unsigned long long mascara = std::stoull(ignoradas, nullptr, 16);
+  EXPECT_TRUE(mascara & (1ULL << (SIGXFSZ - 1))) << linea;
 
   kill(pid, SIGTERM);
   ASSERT_EQ(waitpid(pid, &estado, 0), pid);

@@ -5,6 +5,7 @@
 #include "tests/support/TemporalTest.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -118,6 +119,53 @@ TEST_F(DirectoriosTest, UnConfigIniDanadoNoEsUnaConfiguracion) {
     }
   }
   fs::remove_all(ini);
+}
+
+// Every folder of config.ini lies inside the installation: one that leads
+// outside it, by "..", or by a link in the folder's place, is refused at
+// start with its line, before any folder is made, and no folder is given
+// (the programs stop; a run would have removed and written its files
+// there).  A path that only passes through ".." inside, and the sibling
+// program's folder (its own installation), are taken.
+TEST_F(DirectoriosTest, UnaCarpetaFueraDeLaInstalacionSeRechazaConSuLinea) {
+  plataforma::AvisosGrabados avisos;
+  const fs::path instalacion = tmp.ruta() / "instalacion", otra = tmp.ruta() / "otra";
+  fs::create_directories(instalacion);
+  fs::create_directories(otra);
+  fs::create_directory_symlink(otra, instalacion / "Enlazada");
+  const std::string programa = instalacion.string() + "/", ini = programa + "config.ini";
+  struct Caso {
+    const char* nombre;
+    const char* linea;     // the third line of the file
+    const char* rechazo;   // "<key> = <entry>" of the message; null: taken
+  };
+  const Caso casos[] = {
+      {"dentro", "RES = Resultados\\", nullptr},
+      {"por .. dentro", "RES = Datos\\..\\Resultados\\", nullptr},
+      {"fuera por ..", "RES = ..\\..\\x\\", "RES = ..\\..\\x\\"},
+      {"fuera entrecomillada", "TMP = \"../otra/\"", "TMP = ../otra/"},
+      {"un enlace fuera", "DAT = Enlazada\\", "DAT = Enlazada\\"},
+      {"la del programa hermano", "MURVANE = ../otra/", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    avisos.olvidar();
+    std::ofstream(ini, std::ios::binary) << "$ carpetas\r\nLIB = Libreria\\\r\n" << c.linea << "\r\n";
+    fs::remove_all(instalacion / "Resultados");
+    Directorios* d = Directorios::dameInstanciaEn(programa);
+    if (!c.rechazo) {
+      EXPECT_TRUE(d->estaCargado());
+      EXPECT_EQ(avisos.cuantos(), 0u);
+      continue;
+    }
+    EXPECT_FALSE(d->estaCargado());
+    EXPECT_EQ(d->dameRutaResultados(), programa);
+    EXPECT_FALSE(fs::exists(tmp.ruta() / "x"));
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, "El fichero " + ini + " nombra en su línea 3 una carpeta fuera de la instalación " +
+                                         programa + ": " + c.rechazo +
+                                         "\nCada carpeta de config.ini debe estar dentro de la carpeta del programa.");
+  }
 }
 
 TEST_F(DirectoriosTest, SinConfigIni) {

@@ -47,6 +47,18 @@ TEST_F(DirectoriosTest, PathsJoinProgramFolderFolderAndName) {
   EXPECT_EQ(palabra, programa() + "Weekdays.sch");
 }
 
+// A folder of config.ini outside the installation is named with its line,
+// for the run to stop before it touches it.
+TEST_F(DirectoriosTest, AFolderOutsideTheInstallationIsNamed) {
+  tmp.escribir("config.ini", "LIB = Libreria/\r\nRES = ../../x/\r\n");
+  const Directorios fuera(tmp.ruta());
+  EXPECT_EQ(fuera.fueraDeInstalacion(), "El fichero " + programa() + "config.ini nombra en su línea 2 una carpeta fuera "
+                                        "de la instalación " + programa() + ": RES = ../../x/\nCada carpeta de "
+                                        "config.ini debe estar dentro de la carpeta del programa.");
+  tmp.escribir("config.ini", "LIB = Libreria/\r\nRES = Resultados/\r\n");
+  EXPECT_EQ(Directorios(tmp.ruta()).fueraDeInstalacion(), "");
+}
+
 TEST_F(DirectoriosTest, KeysWithATrailingBlankMatchOnlyThere) {
   // "EXE " does not match inside "EXEC"; "PER " not inside "PERSONAL".
   tmp.escribir("config.ini", "EXEC = x/\r\nPERSONAL = y/\r\nPER = Personal/\r\nEXE = \"\"\r\n");

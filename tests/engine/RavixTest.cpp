@@ -781,6 +781,32 @@ TEST_F(Ravix, AVerdictThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos);
 }
 
+// The run stays in its installation: a folder of config.ini outside it is
+// refused before anything is removed or written there, and a link planted
+// in the installation's place of a file (its error log) is not written
+// through: the file it leads to keeps its bytes.
+TEST_F(Ravix, ItWritesNothingOutsideItsInstallation) {
+  ins.fuera.escribir("NewBDL.res", "de otro");
+  const std::string fueraRelativa = fs::relative(ins.fuera.ruta(), ins.raiz()).string() + "/";
+  const std::string config = ins.carpeta.leer("config.ini");
+  std::string cambiada = config;
+  cambiada.replace(cambiada.find("RES = Resultados\\"), 17, "RES = " + fueraRelativa);
+  ins.carpeta.escribir("config.ini", cambiada);
+  auto s = ins.ejecutar(cincoPalabras);
+  EXPECT_EQ(s.codigo, 4);
+  EXPECT_NE(s.error.find("una carpeta fuera de la instalación"), std::string::npos) << s.error;
+  EXPECT_EQ(ins.fuera.leer("NewBDL.res"), "de otro");
+
+  ins.carpeta.escribir("config.ini", config);
+  ins.fuera.escribir("otro.log", "de otro");
+  fs::remove(ins.raiz() / "Temporal/Error.log");
+  fs::create_symlink(ins.fuera.ruta() / "otro.log", ins.raiz() / "Temporal/Error.log");
+  s = ins.ejecutar(cincoPalabras);
+  EXPECT_NE(s.codigo, 0);
+  EXPECT_EQ(ins.fuera.leer("otro.log"), "de otro");
+  EXPECT_TRUE(fs::is_symlink(ins.raiz() / "Temporal/Error.log"));
+}
+
 // While a run holds the installation's temporary folder a second run is
 // refused and touches nothing of the first one's.
 TEST_F(Ravix, ASecondRunWhileOneHoldsTheInstallationIsRefused) {

@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <clocale>
 #include <cmath>
@@ -247,6 +248,53 @@ TEST_F(FicherosTest, UnaEscrituraEnteraRespetaLosPermisosYLosEnlacesDelDestino) 
   // A new file takes the folder's usual permissions.
   EXPECT_TRUE(escribir(tmp.fichero("nuevo.CTE"), "x"));
   EXPECT_EQ(leido(tmp.fichero("nuevo.CTE")), "x");
+}
+
+// Below the installation's folder no write goes through a link, of the
+// file or of a folder on its way, that leads outside it: each kind of
+// write fails with its cause and the file outside keeps its bytes.  Links
+// inside the installation are followed, and outside it nothing changes.
+TEST_F(FicherosTest, BajoLaInstalacionNingunaEscrituraSigueUnEnlaceAFuera) {
+  namespace fs = std::filesystem;
+  const fs::path instalacion = tmp.ruta() / "instalacion", otra = tmp.ruta() / "otra";
+  fs::create_directories(instalacion / "Temporal");
+  fs::create_directories(otra);
+  const std::string ajeno = tmp.escribir("otra/ajeno.log", "de otro");
+  fs::create_symlink(ajeno, instalacion / "Temporal/Error.log");
+  fs::create_directory_symlink(otra, instalacion / "Resultados");
+  const std::string propio = tmp.escribir("instalacion/propio.log", "antes");
+  fs::create_symlink(propio, instalacion / "Temporal/enlace.log");
+  fs::create_symlink(ajeno, tmp.ruta() / "fuera.log");
+  ponCarpetaInstalacion(instalacion);
+
+  const auto leido = [](const fs::path& ruta) {
+    std::string b;
+    return leerBytes(ruta.string(), b) ? b : std::string("<no se lee>");
+  };
+  const std::pair<const char*, std::function<bool(const std::string&)>> escrituras[] = {
+      {"escribirTexto", [](const std::string& r) { return escribirTexto(r, "CUMPLE"); }},
+      {"anadirTexto", [](const std::string& r) { return anadirTexto(r, "CUMPLE"); }},
+      {"escribirEntero",
+       [](const std::string& r) { return escribirEntero(r, [](const std::string& j) { return escribirBytes(j, "CUMPLE"); }); }},
+  };
+  for (const auto& [como, escribir] : escrituras) {
+    SCOPED_TRACE(como);
+    for (const fs::path& enlace : {instalacion / "Temporal/Error.log", instalacion / "Resultados/ajeno.log"}) {
+      olvidarErrorEscritura();
+      EXPECT_TRUE(saleDeInstalacion(enlace)) << enlace;
+      EXPECT_FALSE(escribir(enlace.string())) << enlace;
+      EXPECT_EQ(errorEscritura(), ELOOP);
+      EXPECT_EQ(causaErrorEscritura(errorEscritura()), "es un enlace a un fichero fuera de la instalación");
+      EXPECT_EQ(leido(ajeno), "de otro");
+    }
+    EXPECT_TRUE(escribir((instalacion / "Temporal/enlace.log").string()));
+    EXPECT_TRUE(fs::is_symlink(instalacion / "Temporal/enlace.log"));
+    EXPECT_TRUE(escribir((instalacion / "Temporal/nuevo.log").string()));
+  }
+  EXPECT_EQ(leido(propio).substr(0, 6), "CUMPLE");
+  EXPECT_TRUE(escribirTexto((tmp.ruta() / "fuera.log").string(), "de fuera"));
+  EXPECT_EQ(leido(ajeno), "de fuera");
+  ponCarpetaInstalacion(carpetaEjecutable());
 }
 
 TEST(Numeros, FormatoIndependienteDelLocale) {

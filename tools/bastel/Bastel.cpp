@@ -55,6 +55,9 @@ int ejecutar(const std::vector<std::string>& palabras) {
     return 1;
   }
   const Directorios& dir = *Directorios::dameInstanciaEn(carpeta);
+  // A configuration that is none (a folder outside the installation among
+  // them) has said why: nothing is read or written.
+  if (!dir.estaCargado()) return 1;
   // Run beside another calculation, it is given a temporary folder of its
   // own for its error log.
   const char* propia = std::getenv("VATRO_TEMPORAL");
