@@ -11,6 +11,7 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
+#include "core/Util.h"
 #include "core/Version.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/project/Ciudad.h"
@@ -100,8 +101,16 @@ std::vector<std::string> CalculoDemanda::ficherosResultados() const {
   return r;
 }
 
-void CalculoDemanda::borrarResultadosAnteriores() {
+void CalculoDemanda::guardarAnteriores() {
+  if (calculada_) {
+    anteriores_ = CopiaResultados();
+    calculada_ = false;
+  }
   if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
+}
+
+void CalculoDemanda::borrarResultadosAnteriores() {
+  guardarAnteriores();
   borrar(dirs().dameRutaResultados(nombreObjeto() + ".res"));
   borrar(dirs().dameRutaResultados(nombreReferencia() + ".res"));
   borrar(dirs().dameRutaTemporal(nombreProyecto() + ".log"));
@@ -113,6 +122,29 @@ void CalculoDemanda::borrarResultadosAnteriores() {
   const fs::path carpeta = plataforma::buscarFichero(temporal).value_or(plataforma::rutaLocal(temporal));
   fs::remove(carpeta, e);
   fs::create_directories(carpeta, e);
+}
+
+void CalculoDemanda::restaurarResultados() const {
+  anteriores_.restaurar();
+  retirarParciales();
+}
+
+void CalculoDemanda::retirarParciales() {
+  const auto termina = [](const std::string& nombre, const std::string& fin) {
+    return nombre.size() > fin.size() && nombre.compare(nombre.size() - fin.size(), fin.size(), fin) == 0;
+  };
+  const auto retirar = [&](const std::string& carpeta, const std::function<bool(const std::string&)>& suyo) {
+    std::error_code e;
+    const auto hallada = plataforma::buscarFichero(carpeta);
+    if (!hallada) return;
+    std::vector<fs::path> sobran;
+    for (const fs::directory_entry& f : fs::directory_iterator(*hallada, e))
+      if (f.is_regular_file(e) && suyo(f.path().filename().string())) sobran.push_back(f.path());
+    for (const fs::path& f : sobran) fs::remove(f, e);
+  };
+  for (const std::string& carpeta : {dirs().dameRutaResultados(), dirs().dameRutaTemporal(), dirs().dameRutaEjecutables()})
+    retirar(carpeta, [&](const std::string& n) { return termina(n, ".parcial") || termina(n, ".tmp~"); });
+  retirar(dirs().dameRutaDatos(), [](const std::string& n) { return Util::igualesSinMayusculas(n, "newBDL.REF.tmp~"); });
 }
 
 bool CalculoDemanda::existePrograma(const std::string& programa) {
@@ -145,7 +177,8 @@ std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::empezar(const std::st
   // What an earlier child left in the error log must not be shown as this
   // child's failure.
   borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
-  erroresHijo_.clear();
+  resultadoHijo_ = {};
+  nombreHijo_ = nombreHijo(programa, argumentos);
   auto hijo = arrancar(programa, argumentos);
   if (!hijo) {
     Error::dameInstancia()->mostrarError(56, nombre);
@@ -182,25 +215,41 @@ int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std:
   }
   const plataforma::ResultadoProceso& r = hijo->resultado;
   if (entorno_.cancelado()) return kCancelado;
-  erroresHijo_ = r.errores;
+  resultadoHijo_ = r;
+  if (r.senal != 0) {
+    mostrarErrorCalculo();
+    return kTerminadoAnormal;
+  }
   if (r.codigo != 0 && mostrarFallo) mostrarErrorCalculo();
   return r.codigo;
 }
 
+std::string CalculoDemanda::nombreHijo(const std::string& programa, const std::vector<std::string>& argumentos) {
+  const std::string nombre = fs::path(programa).filename().string();
+  if (nombre == kBastel) return "El generador del edificio de referencia";
+  if (nombre == "morlo") return "El motor de sistemas Morlo";
+  const std::string entrada = argumentos.empty() ? std::string() : argumentos.front();
+  if (Util::igualesSinMayusculas(entrada, "newBDL.inp")) return "El motor de cálculo del edificio objeto";
+  if (Util::igualesSinMayusculas(entrada, "newBDL.ref")) return "El motor de cálculo del edificio de referencia";
+  return "El motor de cálculo";
+}
+
 void CalculoDemanda::mostrarErrorCalculo() {
-  const std::string log = dirs().dameRutaTemporal(Error::kFicheroErrorMotor);
-  if (!plataforma::buscarFichero(log) && !erroresHijo_.empty()) {
-    plataforma::avisos().mensaje(erroresHijo_, "Error de cálculo", plataforma::Icono::Error);
-    return;
-  }
-  Error::dameInstancia()->mostrarErrorCalculo(log);
+  const plataforma::ResultadoProceso& r = resultadoHijo_;
+  const auto mostrar = [](const MensajeError& m) { plataforma::avisos().mensaje(m.texto, m.titulo, m.icono); };
+  if (r.senal != 0) return mostrar(Error::componerFinAnormal(nombreHijo_, r.senal));
+  if (auto causa = Error::componerCausaErrorCalculo(dirs().dameRutaTemporal(Error::kFicheroErrorMotor)))
+    return mostrar(*causa);
+  if (!r.errores.empty()) return mostrar({r.errores, "Error de cálculo", plataforma::Icono::Error});
+  mostrar(Error::componerFinSinCausa(nombreHijo_, r.codigo));
 }
 
 bool CalculoDemanda::copiar(const std::string& carpeta, const std::string& de, const std::string& a) {
   const auto origen = plataforma::buscarFichero(carpeta + de);
+  const fs::path destino = plataforma::rutaParaEscribir(carpeta + a);
   std::error_code e;
-  if (!origen || !fs::copy_file(*origen, plataforma::rutaParaEscribir(carpeta + a),
-                                fs::copy_options::overwrite_existing, e)) {
+  if (!origen || plataforma::saleDeInstalacion(destino) ||
+      !fs::copy_file(*origen, destino, fs::copy_options::overwrite_existing, e)) {
     Error::dameInstancia()->mostrarError(0, de);
     return false;
   }
@@ -284,8 +333,9 @@ class CalculoDemanda::Referencia {
     const auto copiada = [](const std::string& ruta) {
       std::error_code e;
       const auto origen = plataforma::buscarFichero(ruta);
-      return origen && fs::copy_file(*origen, plataforma::rutaParaEscribir(dirs().dameRutaResultados("NewBDLO.tbl")),
-                                     fs::copy_options::overwrite_existing, e);
+      const fs::path destino = plataforma::rutaParaEscribir(dirs().dameRutaResultados("NewBDLO.tbl"));
+      return origen && !plataforma::saleDeInstalacion(destino) &&
+             fs::copy_file(*origen, destino, fs::copy_options::overwrite_existing, e);
     };
     // The table is announced under its temporary name; read late (a busy
     // machine), it may have been put in place meanwhile under the name the
@@ -338,8 +388,9 @@ class CalculoDemanda::Referencia {
       paso_ = Paso::Fallida;
       // What the child left is shown once its folders joined the
       // installation's.
-      fallo_ = [this, errores = r.errores] {
-        calculo_.erroresHijo_ = errores;
+      fallo_ = [this, r, nombre = nombre_] {
+        calculo_.resultadoHijo_ = r;
+        calculo_.nombreHijo_ = nombre;
         calculo_.mostrarErrorCalculo();
       };
       return false;
@@ -381,6 +432,8 @@ class CalculoDemanda::Referencia {
     std::error_code e;
     fs::remove_all(carpeta_, e);
     if (!calculada) {
+      // The generator's output as it was before it ran.
+      generada_.restaurar();
       if (fallo_) fallo_();
       return false;
     }
@@ -435,6 +488,7 @@ class CalculoDemanda::Referencia {
       if (paso == Paso::Motor || variables.empty()) variables.push_back(variable(nombre, carpeta));
     if (paso == Paso::Motor && objetoTerminado_) retirarResumenObjeto();
     hijo_ = calculo_.arrancar(programa, palabras, variables);
+    nombre_ = nombreHijo(programa, palabras);
     if (!hijo_) {
       paso_ = Paso::Fallida;
       fallo_ = [] { Error::dameInstancia()->mostrarError(56, kPrograma); };
@@ -477,6 +531,8 @@ class CalculoDemanda::Referencia {
   std::unique_ptr<plataforma::HijoConAvance> hijo_;
   int etapa_ = -1;
   std::string meteo_, zona_;
+  // The running (or last) child's name for the user.
+  std::string nombre_;
   // The generator's output as it was before it ran.
   CopiaResultados generada_;
   // What the user is shown of a failure, once the object run has ended.
@@ -486,24 +542,26 @@ class CalculoDemanda::Referencia {
 bool CalculoDemanda::calcularDemanda() {
   // The files as they were before this calculation (borrarResultadosAnteriores
   // may have kept them already).
-  if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
+  guardarAnteriores();
   cancelado_ = false;
   paradaRequisitos_ = false;
   restaurado_ = false;
   const bool hecho = calcularObjetoYReferencia();
+  calculada_ = true;
   if (entorno_.cancelado()) {
     cancelado_ = true;
-    anteriores_.restaurar();
+    restaurarResultados();
     return false;
   }
-  // A calculation that fails before the object building has results of its
-  // own leaves the results and codes it found, as a cancelled one does (a
-  // stop on unmet minimum requirements leaves its log; a failure of the
-  // reference leaves the object's new results, as before).
-  if (!hecho && !paradaRequisitos_ &&
-      !plataforma::buscarFichero(dirs().dameRutaResultados(nombreObjeto() + ".res"))) {
-    anteriores_.restaurar();
-    restaurado_ = true;
+  // A calculation that fails at any stage leaves the results, codes and run
+  // log it found, as a cancelled one does: an object result of this run
+  // beside an earlier reference, or without the code that binds both, is
+  // no calculation's.  A stop on unmet minimum requirements leaves the log
+  // the requirements window showed.
+  if (!hecho) {
+    if (paradaRequisitos_) retirarParciales();
+    else restaurarResultados();
+    restaurado_ = !paradaRequisitos_;
   }
   return hecho;
 }
@@ -562,9 +620,9 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
     plataforma::esperarHijos({objeto.get(), referencia.hijo()}, 100);
   }
   if (entorno_.cancelado()) return false;
-  erroresHijo_ = objeto->resultado.errores;
+  resultadoHijo_ = objeto->resultado;
   const int codigo = objeto->resultado.codigo;
-  if (codigo == 2) {
+  if (objeto->resultado.senal == 0 && codigo == 2) {
     paradaRequisitos_ = true;
     // The engine stopped on unmet minimum requirements: their log.
     if (copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto() + ".log"))

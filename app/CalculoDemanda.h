@@ -25,11 +25,8 @@
 #include <vector>
 
 #include "app/CopiaResultados.h"
+#include "platform/Procesos.h"
 #include "results/codes/inspector.h"
-
-namespace plataforma {
-class HijoConAvance;
-}
 
 class CodigosInstalacion;
 class FicheroProyecto;
@@ -95,12 +92,14 @@ class CalculoDemanda {
   // What an earlier calculation left: both results, the run log, the
   // engine's summary; the temporary folder is removed when it is empty and
   // made again.  They are kept, with the engine's working files, for a
-  // calculation that is cancelled.
+  // calculation that is cancelled or fails.
   void borrarResultadosAnteriores();
   // The object building and then the reference building; true when both
-  // results, their codes and the run log are in place.  Cancelled, it
-  // puts back every result file as it was before borrarResultadosAnteriores
-  // (or before it started) and returns false.
+  // results, their codes and the run log are in place.  Cancelled, or
+  // failed at any stage (but for a stop on unmet minimum requirements,
+  // which leaves the log the requirements window showed), it puts back
+  // every result file as it was before borrarResultadosAnteriores (or
+  // before it started) and returns false.
   bool calcularDemanda();
   // The stages calcularDemanda shows.
   static const std::vector<std::string>& etapasDemanda();
@@ -109,8 +108,16 @@ class CalculoDemanda {
   // The last calculation failed and put the results it found back.
   bool restaurado() const { return restaurado_; }
   // Every result file back as it was before borrarResultadosAnteriores (or
-  // the first run): for a calculation cancelled after its demand runs.
-  void restaurarResultados() const { anteriores_.restaurar(); }
+  // the first run), and nothing left that a child stopped while it wrote
+  // (retirarParciales): for a calculation cancelled or failed after its
+  // demand runs.
+  void restaurarResultados() const;
+  // What a child killed while it wrote leaves beside its files: the
+  // engine's results under their temporary names ("<name>.parcial") in the
+  // results, temporary and executables folders, the generator's and the
+  // systems engine's files not yet in place ("<name>.tmp~") there and the
+  // generator's in the data folder.
+  static void retirarParciales();
   // The object building alone (the sibling edition's residential run):
   // both engine inputs before the validation log is looked at (message 10
   // when it is faulty), the engine, the results copied to "<objeto>.res"
@@ -126,9 +133,12 @@ class CalculoDemanda {
   // Runs a program of the executables folder, advancing stage `etapa` of
   // the progress with what it reports (none when negative); the exit code,
   // -1 when it could not start (message 56 shown), kCancelado when the user
-  // cancelled (the child stopped, nothing shown).  "Error.log" is removed
-  // first; a non-zero code shows what the child left (with `mostrarFallo`).
+  // cancelled (the child stopped, nothing shown), kTerminadoAnormal when it
+  // ended by a signal (a crash, a kill: the child named and the signal shown
+  // whatever `mostrarFallo` says).  "Error.log" is removed first; a non-zero
+  // code shows what the child left (with `mostrarFallo`).
   static constexpr int kCancelado = -2;
+  static constexpr int kTerminadoAnormal = -3;
   // The words go to the program as they are, one argument each (a word
   // may hold blanks).
   int ejecutar(const std::string& programa, const std::vector<std::string>& palabras, bool mostrarFallo = true,
@@ -139,8 +149,14 @@ class CalculoDemanda {
   // The folder, below the temporary one, that holds the reference runs'
   // own folders while they run.
   static constexpr const char* kCarpetaReferencia = "CalculoReferencia";
-  // The child's error log, or its standard error when it left none.
+  // The last child's failure: ended by a signal, the child named and the
+  // signal; otherwise its error log, or its standard error when the log
+  // holds no cause, or the child named and its code when it left neither.
   void mostrarErrorCalculo();
+  // The child as the user knows it ("El motor de cálculo del edificio
+  // objeto", "El generador del edificio de referencia"), from its program
+  // and words.
+  static std::string nombreHijo(const std::string& programa, const std::vector<std::string>& argumentos);
   // False, with message 56, when the executables folder lacks it.
   bool existePrograma(const std::string& programa);
 
@@ -148,6 +164,9 @@ class CalculoDemanda {
   // Copies a file of a folder to another name in the same folder
   // (overwriting); message 0 with the file's name when it fails.
   bool copiar(const std::string& carpeta, const std::string& de, const std::string& a);
+  // Keeps the result files as they are, unless this calculation kept them
+  // already (an earlier one of this object ended: they are kept afresh).
+  void guardarAnteriores();
   bool escribirCodigo(const std::string& resultado);
   // The engine input the codes bind the results to.
   static std::string rutaEntradaCodigos();
@@ -183,13 +202,18 @@ class CalculoDemanda {
   FicheroProyecto& fichero_;
   CodigosInstalacion& codigos_;
   EntornoCalculo& entorno_;
-  std::string erroresHijo_;
+  // How the last child ended, and its name for the user.
+  plataforma::ResultadoProceso resultadoHijo_;
+  std::string nombreHijo_;
   CopiaResultados anteriores_;
   bool cancelado_ = false;
   // The object run stopped on unmet minimum requirements (its log is what
   // the calculation leaves).
   bool paradaRequisitos_ = false;
   bool restaurado_ = false;
+  // A calculation of this object ended: the next one keeps the files as
+  // they are then.
+  bool calculada_ = false;
   // The file digests the pair's two codes share, for one calculation.
   ResumenesFicheros resumenes_;
 };

@@ -46,7 +46,7 @@ void EntornoCalculo::mostrarErroresSistemas(const std::vector<std::string>& line
 // --- The object building alone ------------------------------------------------------------
 
 bool CalculoDemanda::calcularDemandaObjeto() {
-  if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
+  guardarAnteriores();
   cancelado_ = false;
   const unsigned char modo = Version::dameInstancia()->dameVersion();
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
@@ -119,14 +119,13 @@ bool CalculoMurvane::calcular() {
     cambios->ponEstado(Cambios::Marca::CalculadoMurvane, true);
   }
   hvac::limpiarSistemasEspacios();
-  if (entorno_.cancelado() || demanda_.cancelado()) {
+  // Cancelled or failed at any stage, it leaves the demand results, the
+  // systems reports and the flag as they were: a certification needs both
+  // reports of one calculation, and those it found are one's.
+  if (!hecho) {
     demanda_.restaurarResultados();
     anteriores.restaurar();
     cambios->ponEstado(Cambios::Marca::CalculadoMurvane, calculadoAntes);
-  } else if (!hecho) {
-    // A certification needs both reports of one calculation.
-    borrar(informeObjeto);
-    borrar(informeReferencia);
   }
   return hecho;
 }
@@ -169,6 +168,8 @@ bool CalculoMurvane::demandaResidencial() {
 }
 
 static_assert(CalculoDemanda::kCancelado == hvac::kCancelado, "a cancelled child reads alike on both sides");
+static_assert(CalculoDemanda::kTerminadoAnormal == hvac::kTerminadoAnormal,
+              "a child ended by a signal reads alike on both sides");
 
 bool CalculoMurvane::simular(bool referencia) {
   const int etapa = referencia ? 1 : 0;

@@ -20,8 +20,8 @@ class CalculoMurvane {
 
   // True when every step succeeded: the change flags "Calculado" and
   // "Calculado Murvane" are then set.  Every way out clears the spaces'
-  // marks and the user lists; a failed calculation leaves no systems report
-  // of its own, a cancelled one puts every result file back as it was.
+  // marks and the user lists; a failed or cancelled one puts every result
+  // file and report back as it was, and the flag "Calculado Murvane".
   bool calcular();
 
   // The stages a systems run shows.

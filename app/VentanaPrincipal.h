@@ -191,8 +191,9 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // --- The peak-load edition's calculation (VentanaPrincipalCargas.cpp) ------
   // The calculate command of the peak-load edition: the demand run, then
-  // the peak-load runs; "Calculado" and the results when both succeeded.
-  void calcularCargas();
+  // the peak-load runs; "Calculado" and the results when both succeeded
+  // (true).  Cancelled or failed, the files and results as they were.
+  bool calcularCargas();
   bool calcularDemandaCargas();
   bool calcularPuntas();
   // The inputs "Demanda.inp" (hours -1) and "Punta.inp"; false when the

@@ -122,11 +122,16 @@ void TforVentanaPrincipal::btnCalcularClick() {
 
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
   if (edicion == Version::kPelmar) {
-    calcularCargas();
+    // What the clearing above removed comes back with the edition's own.
+    if (!calcularCargas()) c.restaurarResultados();
   } else if (edicion == Version::kMurvaneRux) {
     if (CalculoMurvane(c, *entornoCalculo_).calcular() && cargarResultadosCertificacion()) {
       vistaResultadosVM_->mostrar();
       forVentanaBlanca->mostrar();
+    } else if (Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane)) {
+      // A failed calculation put the earlier certification's files back:
+      // the window shows them again, as after opening the project.
+      cargarResultados(false);
     } else {
       habilitarResultados(false);
     }

@@ -88,14 +88,14 @@ bool TforVentanaPrincipal::calcularPuntas() {
   return true;
 }
 
-void TforVentanaPrincipal::calcularCargas() {
+bool TforVentanaPrincipal::calcularCargas() {
   mostrarPanelResultados(0);
   for (const char* b : {"btnNuevo", "btnGuardar", "btnComparar", "btnOpciones", "btn3D", "btnResultados"})
     ponPulsado(b, false);
   ponPulsado("btnCalcular", true);
   if (!Edificio::existente()) {
     ponCursorEspera(false);
-    return;
+    return false;
   }
   CalculoCargas calculo = calculoCargas();
   CopiaResultados anteriores;
@@ -107,15 +107,17 @@ void TforVentanaPrincipal::calcularCargas() {
     ProgresoCalculo progreso(*entornoCalculo_, calculo.etapas());
     hecho = calcularDemandaCargas() && calcularPuntas();
   }
-  if (entornoCalculo_->cancelado()) {
-    // Cancelled: the files and the results as before the calculation.
+  if (entornoCalculo_->cancelado() || !hecho) {
+    // Cancelled or failed (it has said why): the files and the results as
+    // before the calculation.
     anteriores.restaurar();
+    CalculoDemanda::retirarParciales();
     soltarFormulariosResultados();
     calculo.releer();
     for (const auto& [b, h] : habilitados) ponHabilitado(b, h && resultados_);
     ponPulsado("btnCalcular", false);
     ponCursorEspera(false);
-    return;
+    return false;
   }
   if (hecho) {
     forVentanaBlanca->mostrar();
@@ -127,6 +129,7 @@ void TforVentanaPrincipal::calcularCargas() {
     btnResultadosClick();
   }
   ponCursorEspera(false);
+  return true;
 }
 
 void TforVentanaPrincipal::tvResultadosChange(QStandardItem* nodo) {

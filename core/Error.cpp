@@ -309,15 +309,30 @@ MensajeError Error::componerErrorElemento(int tipo, std::string_view nombre,
           informacion(idioma), Icono::Informacion};
 }
 
-MensajeError Error::componerErrorCalculo(const std::string& rutaErrorLog, unsigned char idioma) {
+std::optional<MensajeError> Error::componerCausaErrorCalculo(const std::string& rutaErrorLog) {
   std::string texto;
   if (plataforma::leerTexto(rutaErrorLog, texto)) {
     texto = primerosCaracteres(texto, kMaximoErrorMotor);
     if (!texto.empty() && texto[0] != ' ' && texto[0] != '\t' && texto[0] != '\n')
-      return {texto, "Error de cálculo", Icono::Error};
+      return MensajeError{texto, "Error de cálculo", Icono::Error};
   }
+  return std::nullopt;
+}
+
+MensajeError Error::componerErrorCalculo(const std::string& rutaErrorLog, unsigned char idioma) {
+  if (auto causa = componerCausaErrorCalculo(rutaErrorLog)) return *causa;
   return componerError(kErrorInesperado, {}, idioma)
       .value_or(*componerError(kErrorInesperado, {}, Idioma::kEspanol));
+}
+
+MensajeError Error::componerFinAnormal(std::string_view nombre, int senal) {
+  return {std::string(nombre) + " terminó de forma anormal (señal " + std::to_string(senal) + ").\n",
+          "Error de cálculo", Icono::Error};
+}
+
+MensajeError Error::componerFinSinCausa(std::string_view nombre, int codigo) {
+  return {std::string(nombre) + " terminó con el código " + std::to_string(codigo) + " sin dejar escrita la causa.\n",
+          "Error de cálculo", Icono::Error};
 }
 
 MensajeError Error::componerErrorMotor(int codigo, std::string_view detalle) {

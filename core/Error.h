@@ -85,6 +85,17 @@ class Error {
   // kMaximoErrorMotor characters) under "Error de cálculo", or message 54.
   static MensajeError componerErrorCalculo(const std::string& rutaErrorLog,
                                            unsigned char idioma);
+  // The same box when the log holds a cause (a text that does not start
+  // with a blank); none when it is missing or holds none.
+  static std::optional<MensajeError> componerCausaErrorCalculo(const std::string& rutaErrorLog);
+  // A child program that failed without its own word on why, named as the
+  // user knows it ("El motor de cálculo del edificio objeto"): ended by a
+  // signal (a crash, a kill), "<nombre> terminó de forma anormal (señal
+  // N).\n"; ended with a non-zero code and no cause left, "<nombre> terminó
+  // con el código N sin dejar escrita la causa.\n"; both under "Error de
+  // cálculo".
+  static MensajeError componerFinAnormal(std::string_view nombre, int senal);
+  static MensajeError componerFinSinCausa(std::string_view nombre, int codigo);
   // The engine's own numbering (text and caption; the engine shows no box).
   static MensajeError componerErrorMotor(int codigo, std::string_view detalle);
 

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include <csignal>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,9 +85,32 @@ fs::path rutaParaEscribir(std::string_view ruta) {
   return local;
 }
 
+namespace {
+
+// The test hook of the programs' failures (see Ficheros.h): whether this
+// process was asked to end at this read or write of that file.
+bool pideMorir(std::string_view accion, const fs::path& ruta) {
+  static const std::string pedido = [] {
+    const char* v = std::getenv("VATRO_PRUEBA_MORIR");
+    return std::string(v ? v : "");
+  }();
+  if (pedido.size() <= accion.size() || pedido.compare(0, accion.size(), accion) != 0 ||
+      pedido[accion.size()] != ':')
+    return false;
+  return minusculas(ruta.filename().string()) == minusculas(pedido.substr(accion.size() + 1));
+}
+
+[[noreturn]] void morir() {
+  ::raise(SIGKILL);
+  std::abort();
+}
+
+} // namespace
+
 bool recorrerFichero(std::string_view ruta, const std::function<void(std::string_view)>& parte,
                      std::size_t bloque) {
   if (ruta.empty() || bloque == 0) return false;
+  if (pideMorir("leer", rutaLocal(ruta))) morir();
   const int fd = ::open(rutaParaLeer(ruta).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
@@ -160,9 +186,13 @@ bool escribirEn(const fs::path& ruta, std::string_view bytes, bool anadir) {
   }
   const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (anadir ? O_APPEND : O_TRUNC), 0666);
   if (fd < 0) return fallo();
+  // The test hook ends the process halfway through the file.
+  const bool morirAMitad = pideMorir("escribir", ruta);
   std::size_t hecho = 0;
   while (hecho < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    const std::size_t hasta = morirAMitad ? std::max<std::size_t>(bytes.size() / 2, 1) : bytes.size();
+    if (hecho >= hasta) morir();
+    const ssize_t n = ::write(fd, bytes.data() + hecho, hasta - hecho);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
@@ -173,6 +203,7 @@ bool escribirEn(const fs::path& ruta, std::string_view bytes, bool anadir) {
     }
     hecho += static_cast<std::size_t>(n);
   }
+  if (morirAMitad) morir();
   if (::close(fd) != 0) return fallo();
   return true;
 }

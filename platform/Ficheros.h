@@ -36,6 +36,13 @@ fs::path rutaParaEscribir(std::string_view ruta);
 bool recorrerFichero(std::string_view ruta, const std::function<void(std::string_view)>& parte,
                      std::size_t bloque = std::size_t{1} << 16);
 
+// A test hook of every program that reads and writes through these
+// functions: started with VATRO_PRUEBA_MORIR = "leer:<name>" a process ends
+// by SIGKILL as it comes to read a file of that name (matched without
+// regard to case, the folder aside); with "escribir:<name>", halfway through
+// writing one.  Tests give it to a child, never to themselves, to see what
+// a child killed at that moment leaves.
+//
 // Whole regular files as bytes (false for anything else, as above).
 bool leerBytes(std::string_view ruta, std::string& bytes);
 bool escribirBytes(std::string_view ruta, std::string_view bytes);

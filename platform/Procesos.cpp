@@ -96,14 +96,21 @@ pid_t lanzar(const std::string& programa, const std::vector<std::string>& argume
   return rc == 0 ? pid : -1;
 }
 
-// Waits for the child; its exit code, or -1 when it ended by a signal or
-// could not be started (glibc's spawn reports a failed exec as code 127).
+// How a child ended, from its wait status (-1: not known): its exit code,
+// or -1 and the signal that ended it (glibc's spawn reports a failed exec
+// as code 127).
+void anotarFin(int estado, ResultadoProceso& r) {
+  r.codigo = estado >= 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  r.senal = estado >= 0 && WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
+}
+
+// Waits for the child; its wait status, or -1 when it could not be waited for.
 int esperar(pid_t pid) {
   int estado = 0;
   while (waitpid(pid, &estado, 0) < 0) {
     if (errno != EINTR) return -1;
   }
-  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return estado;
 }
 
 bool esEjecutable(const std::string& programa) {
@@ -142,7 +149,7 @@ ResultadoProceso ProcesosPosix::ejecutarConVariables(const std::string& programa
     return r;
   }
   r.arrancado = true;
-  r.codigo = esperar(pid);
+  anotarFin(esperar(pid), r);
   r.errores = leerErrores(fichero);
   return r;
 }
@@ -241,7 +248,7 @@ class HijoPosix : public HijoConAvance {
   }
 
   void terminar(int estado) {
-    resultado.codigo = estado >= 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    anotarFin(estado, resultado);
     resultado.errores = leerErrores(errores_);
     errores_ = nullptr;
     pid_ = -1;

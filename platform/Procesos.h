@@ -19,6 +19,8 @@ struct ResultadoProceso {
   int codigo = -1;
   // What the child wrote to its standard error.
   std::string errores;
+  // The signal that ended the child (a crash, a kill); 0 when it exited.
+  int senal = 0;
 };
 
 // A child started with a channel on which it reports its progress: the

@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kMorlo = "morlo";
 constexpr const char* kLog = "Morlo.log";
 constexpr const char* kAbortado = "### Proceso de simulación abortado ###";
+// The engine as the user is told of its failures.
+constexpr const char* kNombreMorlo = "El motor de sistemas Morlo";
 
 Directorios& dirs() { return *Directorios::dameInstancia(); }
 
@@ -118,6 +120,11 @@ int ejecutarEsperando(const std::string& programa, const std::vector<std::string
     Error::dameInstancia()->mostrarError(56, "Morlo");
     return kNoArrancado;
   }
+  if (r.senal != 0) {
+    const MensajeError m = Error::componerFinAnormal(kNombreMorlo, r.senal);
+    plataforma::avisos().mensaje(m.texto, m.titulo, m.icono);
+    return kTerminadoAnormal;
+  }
   return r.codigo;
 }
 
@@ -146,9 +153,9 @@ bool simularSistemas(const std::string& nombre, Edificio& edificio, EdificioSist
   const int codigo = ejecutar(programa->string(),
                               {entreComillas(plataforma::rutaParaLeer(ruta).string())},
                               carpeta.empty() ? "." : carpeta);
-  if (codigo == kNoArrancado || codigo == kCancelado) return false;
+  if (codigo == kNoArrancado || codigo == kCancelado || codigo == kTerminadoAnormal) return false;
   if (codigo != 0 || !comprobarLogMorlo()) {
-    mostrarLogMorlo();
+    mostrarLogMorlo(codigo);
     return false;
   }
   return true;
@@ -165,10 +172,15 @@ bool comprobarLogMorlo() {
   }
 }
 
-void mostrarLogMorlo() {
+void mostrarLogMorlo(int codigo) {
   std::string texto;
   if (!plataforma::leerTexto(rutaLog(), texto) || texto.find_first_not_of(" \t\r\n") == std::string::npos) {
-    Error::dameInstancia()->mostrarError(Error::kErrorInesperado);
+    if (codigo == 0) {
+      Error::dameInstancia()->mostrarError(Error::kErrorInesperado);
+    } else {
+      const MensajeError m = Error::componerFinSinCausa(kNombreMorlo, codigo);
+      plataforma::avisos().mensaje(m.texto, m.titulo, m.icono);
+    }
     return;
   }
   std::size_t desde = texto.find(kAbortado);

@@ -36,13 +36,16 @@ void escribirEntradaMorlo(pugi::xml_document& documento, const std::string& nomb
 
 // How a run of the engine is made: the program's path, its arguments and
 // its working folder; the exit code, kNoArrancado when it could not be
-// started (the runner has said so) or kCancelado when the user stopped it.
+// started (the runner has said so), kCancelado when the user stopped it or
+// kTerminadoAnormal when it ended by a signal (a crash, a kill: the runner
+// has named it and the signal).
 inline constexpr int kNoArrancado = -1;
 inline constexpr int kCancelado = -2;
+inline constexpr int kTerminadoAnormal = -3;
 using EjecutarPrograma = std::function<int(const std::string& programa, const std::vector<std::string>& argumentos,
                                            const std::string& carpeta)>;
 // The process seam's run with wait; a program that cannot start gets
-// message 56 with "Morlo".
+// message 56 with "Morlo", one that ends by a signal is named with it.
 int ejecutarEsperando(const std::string& programa, const std::vector<std::string>& argumentos,
                       const std::string& carpeta);
 
@@ -51,9 +54,9 @@ int ejecutarEsperando(const std::string& programa, const std::vector<std::string
 // and judges the run.  False, nothing run, when the input cannot be saved
 // (message 0 with the file) or the engine is missing (message 56 with
 // "Morlo").  The log of an earlier run is removed first; a run that did not
-// start, was cancelled, ended with another code than 0 or left a log that
-// comprobarLogMorlo refuses is false, and but for the first two the log is
-// shown.
+// start, was cancelled, ended by a signal, ended with another code than 0
+// or left a log that comprobarLogMorlo refuses is false, and but for the
+// first three the log is shown.
 bool simularSistemas(const std::string& nombre, Edificio& edificio, EdificioSistemas cual,
                      const EjecutarPrograma& ejecutar = ejecutarEsperando);
 inline bool simularSistemasObjeto(const std::string& nombre, Edificio& edificio,
@@ -70,7 +73,9 @@ inline bool simularSistemasReferencia(const std::string& nombre, Edificio& edifi
 // "java.".  A missing log is a failure; an empty one is not.
 bool comprobarLogMorlo();
 // The log of a failed run in a box: from its failure line on (its end when
-// it has none), as much as a box shows; message 54 when there is no log.
-void mostrarLogMorlo();
+// it has none), as much as a box shows.  Without a log (or with an empty
+// one), the engine named with its exit code `codigo` when it is not 0,
+// message 54 otherwise.
+void mostrarLogMorlo(int codigo = 0);
 
 }  // namespace hvac

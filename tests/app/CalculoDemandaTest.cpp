@@ -187,6 +187,11 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
     const std::string propiaT = p.carpetaDe("VATRO_TEMPORAL"), propiaR = p.carpetaDe("VATRO_RESULTADOS");
     const auto enT = [&](const std::string& f) { return propiaT.empty() ? temporal(f) : propiaT + f; };
     const auto enR = [&](const std::string& f) { return propiaR.empty() ? res(f) : propiaR + f; };
+    if (senales.count(n)) {
+      // Killed: what it had begun is all it leaves (an empty error log).
+      if (textoError.count(n)) plataforma::escribirTexto(enT("Error.log"), textoError[n]);
+      return {true, -1, errorEstandar[n], senales[n]};
+    }
     if (codigos.count(n)) {
       if (!textoError.count(n)) return salida(codigos[n], errorEstandar[n]);
       plataforma::escribirTexto(enT("Error.log"), textoError[n]);
@@ -220,6 +225,8 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
   // By the number of the request (1 = first run): its exit code, what it
   // writes to "Error.log" and to its standard error.
   std::map<int, int> codigos;
+  // ... or the signal that ends it.
+  std::map<int, int> senales;
   std::map<int, std::string> textoError, errorEstandar;
   std::set<std::string> omitir;
 
@@ -339,6 +346,50 @@ TEST_F(CalculoDemandaTest, EachExitCodeGoesToItsView) {
   }
 }
 
+// A child that dies (a signal: a crash, a kill) or ends with a code and no
+// cause is named with what ended it, whichever stage it was; the results
+// are then those of before the click.
+TEST_F(CalculoDemandaTest, AChildThatEndsWithoutItsCauseIsNamed) {
+  struct Caso {
+    const char* nombre;
+    int peticion, senal, codigo;
+    const char* visto;
+  };
+  const Caso casos[] = {
+      {"object engine killed", 1, 9, 0, "El motor de cálculo del edificio objeto terminó de forma anormal (señal 9).\n"},
+      {"generator crashes", 2, 11, 0, "El generador del edificio de referencia terminó de forma anormal (señal 11).\n"},
+      {"reference engine killed", 3, 9, 0,
+       "El motor de cálculo del edificio de referencia terminó de forma anormal (señal 9).\n"},
+      {"object engine without a cause", 1, 0, 3,
+       "El motor de cálculo del edificio objeto terminó con el código 3 sin dejar escrita la causa.\n"},
+      {"generator without a cause", 2, 0, 1,
+       "El generador del edificio de referencia terminó con el código 1 sin dejar escrita la causa.\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    avisos.olvidar();
+    senales.clear();
+    codigos.clear();
+    if (c.senal) senales[c.peticion] = c.senal;
+    else codigos[c.peticion] = c.codigo;
+    // What a killed engine leaves: an error log it had opened, empty.
+    textoError = {{c.peticion, ""}};
+    procesos.pedidos.clear();
+    plataforma::escribirTexto(res("viviendaO.res"), "antes O\n");
+    plataforma::escribirTexto(res("viviendaO.cl"), "codigo O");
+    fs::remove(res("viviendaR.res"));
+    calculo->borrarResultadosAnteriores();
+    EXPECT_FALSE(calculo->calcularDemanda());
+    EXPECT_EQ(procesos.pedidos.size(), static_cast<std::size_t>(c.peticion));
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().titulo, "Error de cálculo");
+    EXPECT_EQ(avisos.ultimo().texto, c.visto);
+    EXPECT_EQ(leido(res("viviendaO.res")), "antes O\n");
+    EXPECT_EQ(leido(res("viviendaO.cl")), "codigo O");
+    EXPECT_FALSE(existe(res("viviendaR.res")));
+  }
+}
+
 TEST_F(CalculoDemandaTest, AMissingEngineFileFailsTheRunNamingIt) {
   const std::pair<const char*, const char*> casos[] = {
       {"res", "newbdl.res"}, {"tbl", "NewBDL.tbl"}, {"log", "newbdl.log"}};
@@ -428,12 +479,19 @@ TEST_F(CalculoDemandaTest, TheEngineRunsWhileTheReferenceInputIsWrittenAndStopsW
   fs::remove_all(datos("NewBDL.inp2"));
 }
 
-TEST_F(CalculoDemandaTest, MissingGeneratorKeepsTheObjectResults) {
+// The reference's failure after the object run had its results puts the
+// earlier pair back: a new object result beside an earlier reference, and
+// without the code that binds them, is no calculation's.
+TEST_F(CalculoDemandaTest, MissingGeneratorPutsTheEarlierResultsBack) {
+  plataforma::escribirTexto(res("viviendaO.res"), "antes O\n");
   fs::remove(exe("bastel"));
+  calculo->borrarResultadosAnteriores();
   EXPECT_FALSE(calculo->calcularDemanda());
+  EXPECT_TRUE(calculo->restaurado());
   EXPECT_EQ(procesos.pedidos.size(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "No se pudo abrir el programa: CÁLCULO.\n");
-  EXPECT_TRUE(existe(res("viviendaO.res")));
+  EXPECT_EQ(leido(res("viviendaO.res")), "antes O\n");
+  EXPECT_FALSE(existe(res("viviendaR.res")));
 }
 
 TEST_F(CalculoDemandaTest, ChildThatDoesNotStartIsReported) {
@@ -606,19 +664,17 @@ TEST_F(ReferenciaAlLado, AFailureStopsWhatItMustAndShowsWhatTheRunsInTurnShow) {
     std::map<int, std::string> errorLog, errorEstandar;
     const char* visto;  // the one box shown; null: the requirements window
     const char* detenido;  // the child stopped, if any
-    bool objeto;  // the object results are kept
     std::size_t pedidos;
   };
   const Caso casos[] = {
       {"object stops while the reference runs", {{1, 3}}, {{3, 10}}, {{1, "No se puede leer el fichero"}}, {},
-       "No se puede leer el fichero", "detenido 3", false, 3},
-      {"object fails its requirements", {{1, 2}}, {{3, 10}}, {{1, "NO CUMPLE"}}, {}, nullptr, "detenido 3", false, 3},
-      {"generator fails", {{2, 1}}, {}, {}, {{2, "zona desconocida X9\n"}}, "zona desconocida X9\n", nullptr, true,
-       2},
+       "No se puede leer el fichero", "detenido 3", 3},
+      {"object fails its requirements", {{1, 2}}, {{3, 10}}, {{1, "NO CUMPLE"}}, {}, nullptr, "detenido 3", 3},
+      {"generator fails", {{2, 1}}, {}, {}, {{2, "zona desconocida X9\n"}}, "zona desconocida X9\n", nullptr, 2},
       {"reference run stops", {{3, 3}}, {}, {{3, "El fichero newBDL.ref no existe"}}, {},
-       "El fichero newBDL.ref no existe", nullptr, true, 3},
+       "El fichero newBDL.ref no existe", nullptr, 3},
       {"generator and then the object fail", {{1, 3}, {2, 1}}, {}, {{1, "Objeto roto"}}, {{2, "zona X9\n"}},
-       "Objeto roto", nullptr, false, 2},
+       "Objeto roto", nullptr, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -633,6 +689,8 @@ TEST_F(ReferenciaAlLado, AFailureStopsWhatItMustAndShowsWhatTheRunsInTurnShow) {
     errorEstandar = c.errorEstandar;
     plataforma::escribirTexto(temporal("newBDL.log"), "NO CUMPLE\n");
     plataforma::escribirTexto(datos("newBDL.REF"), "anterior\n");
+    plataforma::escribirTexto(res("viviendaO.res"), "antes O\n");
+    plataforma::escribirTexto(res("viviendaR.res"), "antes R\n");
     calculo->borrarResultadosAnteriores();
 
     EXPECT_FALSE(calculo->calcularDemanda());
@@ -640,10 +698,10 @@ TEST_F(ReferenciaAlLado, AFailureStopsWhatItMustAndShowsWhatTheRunsInTurnShow) {
     if (c.detenido) {
       EXPECT_NE(std::find(procesos.sucesos.begin(), procesos.sucesos.end(), c.detenido), procesos.sucesos.end())
           << ::testing::PrintToString(procesos.sucesos);
-      EXPECT_EQ(leido(datos("newBDL.REF")), "anterior\n") << "the generator's output is put back";
     } else {
       EXPECT_EQ(procesos.sucesos.back(), "termina 1") << "the object run ends";
     }
+    EXPECT_EQ(leido(datos("newBDL.REF")), "anterior\n") << "the generator's output is put back";
     if (!c.visto) {
       EXPECT_EQ(avisos.cuantos(), 0u);
       EXPECT_EQ(entorno.requerimientos, (Palabras{"vivienda"}));
@@ -652,8 +710,15 @@ TEST_F(ReferenciaAlLado, AFailureStopsWhatItMustAndShowsWhatTheRunsInTurnShow) {
       EXPECT_EQ(avisos.ultimo().titulo, "Error de cálculo");
       EXPECT_EQ(avisos.ultimo().texto, c.visto);
     }
-    EXPECT_EQ(existe(res("viviendaO.res")), c.objeto);
-    EXPECT_FALSE(existe(res("viviendaR.res")));
+    // The earlier results back, but after a stop on unmet requirements,
+    // which leaves none and its log.
+    if (c.visto) {
+      EXPECT_EQ(leido(res("viviendaO.res")), "antes O\n");
+      EXPECT_EQ(leido(res("viviendaR.res")), "antes R\n");
+    } else {
+      EXPECT_FALSE(existe(res("viviendaO.res")));
+      EXPECT_FALSE(existe(res("viviendaR.res")));
+    }
     EXPECT_TRUE(sinCarpetaPropia());
     EXPECT_EQ(entorno.habilitados.back(), false);
   }

@@ -4,6 +4,8 @@
 // reference-building generator and the systems engine run on them, the
 // demand results read back and the systems reports left.
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "app/CalculoDemanda.h"
 #include "app/CalculoMurvane.h"
@@ -85,8 +87,13 @@ class CalculoMurvaneProgramas : public pruebas::EjemplosPrueba {
     EXPECT_TRUE(fichero->leerFicheroProyecto(proyecto));
     EXPECT_TRUE(hvac::leerFicheroHVAC((ejemplo / (nombre + ".xml")).string(), bdLibreria::kPrograma).leido);
     entorno.proyecto = nombre;
+    return recalcular(nombre);
+  }
+  // "Calcular" again on the open project, as the main window makes it.
+  bool recalcular(const std::string& nombre) {
     CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, entorno);
     Proyecto::actual().nombrar(nombre);
+    demanda.borrarResultadosAnteriores();
     return CalculoMurvane(demanda, entorno).calcular();
   }
   // A total of the systems report: the number after "=" of the key in the
@@ -133,6 +140,53 @@ TEST_F(CalculoMurvaneProgramas, LaOficinaDejaLosInformesDeAmbosEdificios) {
   EXPECT_GT(informe("oficinaRef.res", "Global Energía Final", "CAL"), 0);
   EXPECT_GT(informe("oficinaRef.res", "Global Energía Final", "REF"), 0);
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
+}
+
+// The systems engine killed at its start, while it reads the zone summary
+// and while it writes its report: named with its signal, the reports, the
+// demand results and the zone summaries of the calculation before are as
+// they were, nothing partial is left, and the certification stays
+// calculated.
+TEST_F(CalculoMurvaneProgramas, MorloMuertoSeNombraYDejaElInformeAnterior) {
+  ASSERT_TRUE(calcular("vivienda")) << visto();
+  const fs::path raiz = plataforma::rutaLocal(Directorios::dameInstancia()->dameCarpetaPrograma());
+  const auto instalado = [&] {
+    std::map<std::string, std::string> r;
+    for (const char* c : {"res", "tmp"})
+      for (const fs::directory_entry& f : fs::directory_iterator(raiz / c)) {
+        const std::string n = f.path().filename().string();
+        if (f.is_regular_file() && (std::string(c) == "res" || n.starts_with("ResumenRCC")))
+          plataforma::leerBytes(f.path().string(), r[std::string(c) + "/" + n]);
+      }
+    return r;
+  };
+  const auto antes = instalado();
+  ASSERT_TRUE(antes.count("res/viviendaObj.res") && antes.count("tmp/ResumenRCC_O.bin"));
+  for (const char* momento : {"inicio", "leer:ResumenRCC_O.bin", "escribir:viviendaObj.res.tmp~"}) {
+    SCOPED_TRACE(momento);
+    const fs::path morlo = raiz / "morlo", real = raiz / "morlo.real";
+    fs::rename(morlo, real);
+    {
+      std::ofstream f(morlo);
+      f << "#!/bin/sh\n"
+        << (std::string(momento) == "inicio" ? std::string("kill -KILL $$")
+                                             : "VATRO_PRUEBA_MORIR='" + std::string(momento) + "'; export VATRO_PRUEBA_MORIR")
+        << "\nexec \"$0.real\" \"$@\"\n";
+    }
+    fs::permissions(morlo, fs::perms::owner_all);
+    avisos.olvidar();
+    EXPECT_FALSE(recalcular("vivienda"));
+    fs::remove(morlo);
+    fs::rename(real, morlo);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, "El motor de sistemas Morlo terminó de forma anormal (señal 9).\n");
+    EXPECT_TRUE(instalado() == antes);
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(raiz)) {
+      const std::string n = f.path().filename().string();
+      EXPECT_FALSE(n.ends_with(".parcial") || n.ends_with(".tmp~")) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ class Hijos : public plataforma::ProcesosGrabados {
     const std::string hijo = fs::path(programa).filename().string();
     sucesos.push_back(hijo);
     if (n == cancelarEn && cancelar) cancelar();
+    // Killed at its start: it leaves nothing.
+    if (muere.count(n)) return {true, -1, {}, muere[n]};
     if (falla.count(n)) {
       if (hijo == "morlo")
         plataforma::escribirTexto(dirs().dameRutaEjecutables("Morlo.log"),
@@ -80,6 +82,7 @@ class Hijos : public plataforma::ProcesosGrabados {
   }
 
   std::map<int, int> falla;  // request -> exit code
+  std::map<int, int> muere;  // request -> the signal that ends it
   int cancelarEn = 0;
   std::function<void()> cancelar;
   std::vector<std::string> sucesos, entradas, resumenes;
@@ -238,6 +241,9 @@ TEST_F(CalculoMurvaneTest, ChileEnAmbasEjecucionesDeDemanda) {
 
 // Each failure stops where it happens, fails the calculation, shows its
 // reason, leaves no systems report and sets no flag.
+// Each child that fails (by its exit code, or killed) stops the
+// calculation, is named by what it left or by its signal, and leaves the
+// reports, the demand results and the flag as they were.
 TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
   struct Caso {
     const char* nombre;
@@ -245,6 +251,7 @@ TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
     int peticion;
     std::size_t pedidos;
     const char* visto;
+    int senal = 0;  // killed by it, in place of failing
   };
   const Caso casos[] = {
       {"residential object run", false, 1, 1, "Fallo del hijo 1"},
@@ -253,6 +260,14 @@ TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
       {"residential systems run", false, 4, 4, "### Proceso de simulación abortado ###\nFalta el resumen\n"},
       {"tertiary object systems run", true, 4, 4, "### Proceso de simulación abortado ###\nFalta el resumen\n"},
       {"tertiary reference systems run", true, 5, 5, "### Proceso de simulación abortado ###\nFalta el resumen\n"},
+      {"residential object run killed", false, 1, 1,
+       "El motor de cálculo del edificio objeto terminó de forma anormal (señal 9).\n", 9},
+      {"residential reference generator crashes", false, 2, 2,
+       "El generador del edificio de referencia terminó de forma anormal (señal 11).\n", 11},
+      {"residential systems run killed", false, 4, 4, "El motor de sistemas Morlo terminó de forma anormal (señal 9).\n",
+       9},
+      {"tertiary reference systems run killed", true, 5, 5,
+       "El motor de sistemas Morlo terminó de forma anormal (señal 9).\n", 9},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -260,17 +275,20 @@ TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
     pruebas::destruirListasHVAC();
     construir(k.terciario);
     Hijos h;
-    h.falla[k.peticion] = 1;
+    if (k.senal) h.muere[k.peticion] = k.senal;
+    else h.falla[k.peticion] = 1;
     Entorno e(h.sucesos);
     CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, e);
     Proyecto::actual().nombrar("casa");
     plataforma::escribirTexto(dirs().dameRutaResultados("casaObj.res"), "de antes\n");
+    plataforma::escribirTexto(dirs().dameRutaResultados("casaO.res"), "objeto de antes\n");
     avisos.olvidar();
     EXPECT_FALSE(CalculoMurvane(demanda, e).calcular());
     EXPECT_EQ(h.pedidos().size(), k.pedidos);
     ASSERT_EQ(avisos.cuantos(), 1u);
     EXPECT_EQ(avisos.ultimo().texto, k.visto);
-    EXPECT_FALSE(existe("casaObj.res"));
+    EXPECT_EQ(leido(dirs().dameRutaResultados("casaObj.res")), "de antes\n");
+    EXPECT_EQ(leido(dirs().dameRutaResultados("casaO.res")), "objeto de antes\n");
     EXPECT_FALSE(existe("casaRef.res"));
     EXPECT_FALSE(estado(Cambios::Marca::CalculadoMurvane));
     limpio();

@@ -76,16 +76,17 @@ TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   EXPECT_EQ(fs::path(reales.abiertos[0]).filename(), "viviendaMUR.pdf");
   EXPECT_TRUE(fs::exists(reales.abiertos[0]));
 
-  // Without its systems engine the command stops at once and the results
-  // go off.
+  // Without its systems engine the command stops at once, and the
+  // certification calculated before is there as it was.
+  const std::string informe = tmp.leer("Resultados/viviendaObj.res");
   fs::remove(tmp.ruta() / "morlo");
   v.btnCalcularClick();
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "No se pudo abrir el programa: Morlo.\n");
-  EXPECT_FALSE(fs::exists(tmp.ruta() / "Resultados" / "viviendaObj.res"));
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
-  EXPECT_FALSE(v.accion("btnResultados")->isEnabled());
-  EXPECT_FALSE(v.accion("btnPDF")->isEnabled());
+  EXPECT_EQ(tmp.leer("Resultados/viviendaObj.res"), informe);
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
+  EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
+  EXPECT_TRUE(v.accion("btnPDF")->isEnabled());
 }
 
 // Opened with the results of an earlier calculation, the certification is

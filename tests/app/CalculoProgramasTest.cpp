@@ -3,6 +3,7 @@
 // engine, the reference-building generator and the engine again, with the
 // weather checked by the verification-code library.
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -177,6 +178,107 @@ TEST_F(CalculoProgramas, UnCalculoFallidoDejaLosResultadosAnteriores) {
     if (hay && antes[i]) {
       EXPECT_TRUE(b == *antes[i]);
     }
+  }
+}
+
+// What the installation holds of a calculation: every file of the results
+// folder and the project's run log, each with its bytes.
+std::map<std::string, std::string> resultadosInstalados(const fs::path& raiz) {
+  std::map<std::string, std::string> r;
+  const auto guardar = [&](const fs::path& f) { plataforma::leerBytes(f.string(), r[f.filename().string()]); };
+  for (const fs::directory_entry& f : fs::directory_iterator(raiz / "res")) guardar(f.path());
+  if (fs::exists(raiz / "tmp/vivienda.log")) guardar(raiz / "tmp/vivienda.log");
+  return r;
+}
+
+// What a child killed while it wrote could leave: a file under its
+// temporary name, or an empty one under its final name.
+std::vector<std::string> restosParciales(const fs::path& raiz) {
+  std::vector<std::string> r;
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(raiz)) {
+    if (!f.is_regular_file()) continue;
+    const std::string n = f.path().filename().string(), carpeta = f.path().parent_path().filename().string();
+    const bool temporal = n.ends_with(".parcial") || n.ends_with(".tmp~");
+    const bool vacio = (carpeta == "res" || carpeta == "dat") && f.file_size() == 0;
+    if (temporal || vacio) r.push_back(fs::relative(f.path(), raiz).string());
+  }
+  return r;
+}
+
+// Puts a shell in the place of a program of the installation, which runs
+// it (renamed "<program>.real") unless the child is to die: at its start
+// (killed before it does anything), or as it reads or writes a file of
+// that name (the programs' test hook, platform/Ficheros.h).  `palabra` is
+// the first word the run to die is given ("" for any).
+class HijoQueMuere {
+ public:
+  HijoQueMuere(const fs::path& carpeta, const std::string& programa, const std::string& palabra,
+               const std::string& momento)
+      : programa_(carpeta / programa), real_(carpeta / (programa + ".real")) {
+    fs::rename(programa_, real_);
+    const std::string muerte =
+        momento == "inicio" ? "kill -KILL $$" : "VATRO_PRUEBA_MORIR='" + momento + "'; export VATRO_PRUEBA_MORIR";
+    std::ofstream f(programa_);
+    f << "#!/bin/sh\n";
+    if (palabra.empty()) f << muerte << "\n";
+    else f << "if [ \"$1\" = \"" << palabra << "\" ]; then " << muerte << "; fi\n";
+    f << "exec \"$0.real\" \"$@\"\n";
+    f.close();
+    fs::permissions(programa_, fs::perms::owner_all);
+  }
+  ~HijoQueMuere() {
+    fs::remove(programa_);
+    fs::rename(real_, programa_);
+  }
+
+ private:
+  fs::path programa_, real_;
+};
+
+// Each child killed at its start, in the middle of its run and while it
+// writes its output: the calculation names it and its signal, and leaves
+// every result, code and log of the calculation before it as it was, with
+// nothing partial anywhere.
+TEST_F(CalculoProgramas, UnHijoMuertoSeNombraYNoSePierdeNada) {
+  calculo->borrarResultadosAnteriores();
+  ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
+  const auto antes = resultadosInstalados(tmp.ruta());
+  ASSERT_TRUE(antes.count("viviendaO.cl") && antes.count("viviendaR.res") && antes.count("vivienda.log"));
+  const std::string referencia = bytes(Directorios::dameInstancia()->dameRutaDatos("newBDL.REF"));
+
+  const std::string objeto = "El motor de cálculo del edificio objeto", generador = "El generador del edificio de referencia",
+                    motorReferencia = "El motor de cálculo del edificio de referencia";
+  struct Caso {
+    const char* programa;
+    const char* palabra;
+    const char* momento;
+    const std::string& nombre;
+  };
+  const Caso casos[] = {
+      {"ravix", "newBDL.inp", "inicio", objeto},
+      {"ravix", "newBDL.inp", "escribir:newBDL.tbl.parcial", objeto},
+      {"ravix", "newBDL.inp", "escribir:newBDL.res.parcial", objeto},
+      {"bastel", "", "inicio", generador},
+      {"bastel", "", "leer:NewBDLO.tbl", generador},
+      {"bastel", "", "escribir:newBDL.REF.tmp~", generador},
+      {"ravix", "newBDL.ref", "inicio", motorReferencia},
+      {"ravix", "newBDL.ref", "escribir:newBDL.tbl.parcial", motorReferencia},
+      {"ravix", "newBDL.ref", "escribir:newBDL.res.parcial", motorReferencia},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.programa) + " " + c.palabra + " " + c.momento);
+    HijoQueMuere muere(tmp.ruta(), c.programa, c.palabra, c.momento);
+    avisos.olvidar();
+    // The next "Calcular", as the main window makes it.
+    calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, codigos, entorno);
+    calculo->borrarResultadosAnteriores();
+    EXPECT_FALSE(calculo->calcularDemanda());
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, c.nombre + " terminó de forma anormal (señal 9).\n");
+    EXPECT_TRUE(resultadosInstalados(tmp.ruta()) == antes);
+    EXPECT_EQ(bytes(Directorios::dameInstancia()->dameRutaDatos("newBDL.REF")), referencia);
+    EXPECT_EQ(restosParciales(tmp.ruta()), std::vector<std::string>{});
+    EXPECT_TRUE(noCoinciden().empty()) << ::testing::PrintToString(noCoinciden());
   }
 }
 

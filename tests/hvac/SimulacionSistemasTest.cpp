@@ -178,6 +178,7 @@ TEST_F(SimulacionSistemasTest, CadaFinDeUnaEjecucion) {
     const char* log;  // null: the run leaves none
     bool correcto;
     std::string visto;  // empty: nothing shown
+    int senal = 0;      // the signal that ends it
   };
   const Caso casos[] = {
       {"correcto", 0, "Leída la entrada\nInforme escrito\n", true, ""},
@@ -188,12 +189,16 @@ TEST_F(SimulacionSistemasTest, CadaFinDeUnaEjecucion) {
       {"java. en una ruta", 0, "uno\nen C:\\java.lib\\x\n", false, "en C:\\java.lib\\x\n"},
       {"Java. no es java.", 0, "Java.\n", true, ""},
       {"sin log", 0, nullptr, false, "Ha ocurrido un error inesperado.\n"},
+      {"código sin log", 3, nullptr, false, "El motor de sistemas Morlo terminó con el código 3 sin dejar escrita la causa.\n"},
+      // Killed as it ended: the log it wrote is not its verdict.
+      {"muerto", -1, "Leída la entrada\nInforme escrito\n", false,
+       "El motor de sistemas Morlo terminó de forma anormal (señal 9).\n", 9},
   };
   instalarMorlo();
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
     MorloGrabado hijos;
-    hijos.responder({true, k.codigo, {}});
+    hijos.responder({true, k.codigo, {}, k.senal});
     hijos.hijo = [&] {
       if (k.log) escribirLog(k.log);
     };

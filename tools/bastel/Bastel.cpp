@@ -6,6 +6,7 @@
 
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
+#include "platform/EscrituraEntera.h"
 #include "platform/Ficheros.h"
 #include "tools/bastel/EdificioReferencia.h"
 
@@ -44,6 +45,12 @@ bool reglasEspanolas(const std::string& entrada, const std::string& defectos) {
   if (LeerBDL::desdeTexto(entrada).leerReal("LONGITUD-DE-REFERENCIA", longitud) != 0)
     LeerBDL(defectos).leerReal("LONGITUD-DE-REFERENCIA", longitud);
   return longitud >= -30.0f && longitud <= 30.0f;
+}
+
+// A text file of the installation (Windows-1252, CR LF), written whole.
+bool escribirEntero(const std::string& ruta, const std::string& texto) {
+  return plataforma::escribirEntero(
+      ruta, [&](const std::string& junto) { return plataforma::escribirTexto(junto, texto); }, false);
 }
 
 }  // namespace
@@ -98,13 +105,14 @@ int ejecutar(const std::vector<std::string>& palabras) {
     const auto referencia = construirReferencia(FicheroRegistros(entrada), catalogo ? &*catalogo : nullptr, *tabla,
                                                 *limites, peliculas, error);
     if (!referencia) throw Fallo{error};
-    if (!plataforma::escribirTexto(plataforma::rutaParaEscribir(rutaSalida).string(), referencia->texto))
-      throw Fallo{"No se puede escribir el fichero " + rutaSalida};
+    // Written beside its name and put in place once whole: a run killed
+    // meanwhile leaves the earlier output as it was.
+    if (!escribirEntero(rutaSalida, referencia->texto)) throw Fallo{"No se puede escribir el fichero " + rutaSalida};
     return 0;
   } catch (const Fallo& f) {
     std::cerr << "bastel: " << f.texto << "\n";
     std::filesystem::create_directories(plataforma::rutaLocal(temporal));
-    plataforma::escribirTexto(plataforma::rutaParaEscribir(rutaError).string(), f.texto + "\n");
+    escribirEntero(rutaError, f.texto + "\n");
     return 1;
   }
 }

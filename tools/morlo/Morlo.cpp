@@ -10,6 +10,7 @@
 
 #include "core/DocumentoXML.h"
 #include "engine/base/ParadaMotor.h"
+#include "platform/EscrituraEntera.h"
 #include "platform/Ficheros.h"
 #include "tools/morlo/Aborto.h"
 #include "tools/morlo/Clima.h"
@@ -23,6 +24,13 @@ namespace morlo {
 namespace {
 
 constexpr std::uintmax_t kTamanoEntrada = std::uintmax_t{64} << 20;
+
+// A text file (Windows-1252, CR LF) written beside its name and put in place
+// once whole: a run killed meanwhile leaves the earlier file as it was.
+bool escribirEntero(const std::string& ruta, const std::string& texto) {
+  return plataforma::escribirEntero(
+      ruta, [&](const std::string& junto) { return plataforma::escribirTexto(junto, texto); }, false);
+}
 
 // The existing file that a folder of the input and a name stand for,
 // matched without regard to case.
@@ -79,8 +87,7 @@ void correr(const std::vector<std::string>& palabras, std::vector<std::string>& 
       }
       case Orden::Tipo::EscribirInforme: {
         if (!resultado) abortar("Se pide el informe antes de simular");
-        const auto destino = plataforma::rutaParaEscribir(enCarpeta(entrada.carpetaSalida, o.argumento));
-        if (!plataforma::escribirTexto(destino.string(), textoInforme(entrada, *resultado)))
+        if (!escribirEntero(enCarpeta(entrada.carpetaSalida, o.argumento), textoInforme(entrada, *resultado)))
           abortar("No se puede escribir el informe");
         log.push_back("Informe escrito");
         informe = true;
@@ -119,7 +126,7 @@ int ejecutar(const std::vector<std::string>& palabras, const std::string& rutaLo
   }
   std::string texto;
   for (const std::string& l : log) texto += l + "\n";
-  if (!plataforma::escribirTexto(rutaLog, texto)) return 1;
+  if (!escribirEntero(rutaLog, texto)) return 1;
   return codigo;
 }
 

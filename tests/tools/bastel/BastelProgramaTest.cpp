@@ -208,6 +208,23 @@ TEST(BastelFallos, GivenATemporaryFolderOfItsOwnItLeavesTheInstallationsLogAlone
   EXPECT_NE(ins.leer("Propia/Error.log").find("No se encuentra el fichero"), std::string::npos);
 }
 
+// Its output is written beside its name and put in place once whole: under
+// a file-size limit (a disk as good as full) it fails with its reason, as
+// on a full disk, instead of dying by the limit's signal, and the earlier
+// output is as it was, with nothing beside it.
+TEST(BastelFallos, AFileSizeLimitIsAFailedWriteAndKeepsTheEarlierOutput) {
+  Instalacion ins;
+  ins.objeto("vivienda");
+  plataforma::escribirTexto((ins.raiz() / "Datos/newBDL.REF").string(), "anterior\n");
+  std::vector<std::string> argumentos{"/usr/bin/prlimit", "--fsize=4096", "--", (ins.raiz() / "bastel").string()};
+  argumentos.insert(argumentos.end(), palabrasBastel.begin(), palabrasBastel.end());
+  EXPECT_EQ(pruebas::ejecutarPrograma(argumentos, ins.raiz()), 1);
+  EXPECT_NE(ins.leer("Temporal/Error.log").find("No se puede escribir el fichero"), std::string::npos)
+      << ins.leer("Temporal/Error.log");
+  EXPECT_EQ(ins.leer("Datos/newBDL.REF"), "anterior\n");
+  EXPECT_FALSE(fs::exists(ins.raiz() / "Datos/newBDL.REF.tmp~"));
+}
+
 TEST(BastelFallos, MissingFileUnknownZoneAndForeignTable) {
   Instalacion ins;
   ASSERT_EQ(ins.ejecutar("bastel", palabrasBastel), 1);
