@@ -170,6 +170,7 @@ void CalculoCargas::moverCargas(int nivel) {
 
 bool CalculoCargas::calcularDemandaCargas() {
   CalculoDemanda motor(Proyecto::actual(), fichero_, codigos_, entorno_);
+  if (!motor.reservar()) return false;
   if (Defectos::dameInstancia()->calDemanda) {
     if (!fichero_.escribirEntradaCargas(-1)) {
       Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, dirs().dameRutaDatos("Demanda.inp"));
@@ -203,6 +204,8 @@ bool CalculoCargas::calcularDemandaCargas() {
 
 bool CalculoCargas::calcularPuntas() {
   if (!Defectos::dameInstancia()->calPunta) return true;
+  CalculoDemanda motor(Proyecto::actual(), fichero_, codigos_, entorno_);
+  if (!motor.reservar()) return false;
   if (!fichero_.escribirEntradaCargas(kHorasPunta)) {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, dirs().dameRutaDatos("Punta.inp"));
     return false;
@@ -218,7 +221,6 @@ bool CalculoCargas::calcularPuntas() {
   ciudades->dameAtributoReal("Longitud", longitud);
   ciudades->dameAtributoReal("LongitudRef", longitudReferencia);
 
-  CalculoDemanda motor(Proyecto::actual(), fichero_, codigos_, entorno_);
   if (!motor.existePrograma(kRavix)) return false;
   const struct {
     bool calcular;

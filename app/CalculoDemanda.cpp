@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CodigosInstalacion.h"
+#include "app/ReservaCalculo.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
@@ -101,6 +102,46 @@ std::vector<std::string> CalculoDemanda::ficherosResultados() const {
   return r;
 }
 
+bool CalculoDemanda::reservar() {
+  if (reserva_ && reserva_->tomada()) return true;
+  reserva_ = std::make_shared<ReservaCalculo>(nombreProyecto());
+  if (!reserva_->tomada()) return false;
+  // A link planted where a run writes would have the runs write, or this
+  // program read back as their own, a file of outside the installation.
+  const std::vector<std::string> enlaces = enlacesFuera();
+  if (enlaces.empty()) return true;
+  std::string texto = "No se puede calcular: en la instalación hay enlaces a ficheros de fuera de ella donde el cálculo "
+                      "escribe:\n";
+  for (const std::string& e : enlaces) texto += e + "\n";
+  texto += "Retírelos y vuelva a calcular.\n";
+  plataforma::mostrarMensaje(texto, "Información", plataforma::Icono::Informacion);
+  reserva_.reset();
+  return false;
+}
+
+std::vector<std::string> CalculoDemanda::enlacesFuera() const {
+  std::vector<std::string> r;
+  const auto mirar = [&](const fs::path& f) {
+    std::error_code e;
+    if (fs::is_symlink(f, e) && plataforma::saleDeInstalacion(f))
+      r.push_back(f.string() + " -> " + fs::read_symlink(f, e).string());
+  };
+  const auto carpeta = [](const std::string& c) { return plataforma::buscarFichero(c); };
+  // The folders the runs own, whole; the others by the names they write.
+  for (const std::string& c : {dirs().dameRutaTemporal(), dirs().dameRutaResultados()}) {
+    mirar(plataforma::rutaLocal(c).parent_path());
+    std::error_code e;
+    if (const auto hallada = carpeta(c))
+      for (const fs::directory_entry& f : fs::directory_iterator(*hallada, e)) mirar(f.path());
+  }
+  std::vector<std::string> nombres{dirs().dameRutaEjecutables("Morlo.log"), dirs().dameRutaMeteorologia("Extremo.ext")};
+  for (const char* f : {"NewBDL.inp", "NewBDL.inp2", "newBDL.REF", "Demanda.inp", "Punta.inp"})
+    nombres.push_back(dirs().dameRutaDatos(f));
+  for (const char* f : {"_DS.XML", "_DS_REF.XML"}) nombres.push_back(dirs().dameRutaDatos(nombreProyecto() + f));
+  for (const std::string& n : nombres) mirar(plataforma::rutaParaEscribir(n));
+  return r;
+}
+
 void CalculoDemanda::guardarAnteriores() {
   if (calculada_) {
     anteriores_ = CopiaResultados();
@@ -109,7 +150,8 @@ void CalculoDemanda::guardarAnteriores() {
   if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
 }
 
-void CalculoDemanda::borrarResultadosAnteriores() {
+bool CalculoDemanda::borrarResultadosAnteriores() {
+  if (!reservar()) return false;
   guardarAnteriores();
   borrar(dirs().dameRutaResultados(nombreObjeto() + ".res"));
   borrar(dirs().dameRutaResultados(nombreReferencia() + ".res"));
@@ -122,6 +164,7 @@ void CalculoDemanda::borrarResultadosAnteriores() {
   const fs::path carpeta = plataforma::buscarFichero(temporal).value_or(plataforma::rutaLocal(temporal));
   fs::remove(carpeta, e);
   fs::create_directories(carpeta, e);
+  return true;
 }
 
 void CalculoDemanda::restaurarResultados() const {
@@ -540,6 +583,7 @@ class CalculoDemanda::Referencia {
 };
 
 bool CalculoDemanda::calcularDemanda() {
+  if (!reservar()) return false;
   // The files as they were before this calculation (borrarResultadosAnteriores
   // may have kept them already).
   guardarAnteriores();
@@ -681,6 +725,7 @@ std::vector<std::string> CalculoDemanda::palabrasObjeto() const {
 }
 
 bool CalculoDemanda::referenciaTrasObjeto(bool chile) {
+  if (!reservar()) return false;
   Referencia referencia(*this, chile);
   referencia.objetoTerminado();
   referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);

@@ -29,6 +29,7 @@
 #include "results/codes/inspector.h"
 
 class CodigosInstalacion;
+class ReservaCalculo;
 class FicheroProyecto;
 class Proyecto;
 
@@ -92,8 +93,14 @@ class CalculoDemanda {
   // What an earlier calculation left: both results, the run log, the
   // engine's summary; the temporary folder is removed when it is empty and
   // made again.  They are kept, with the engine's working files, for a
-  // calculation that is cancelled or fails.
-  void borrarResultadosAnteriores();
+  // calculation that is cancelled or fails.  False, nothing touched, when
+  // another program calculates in the installation (reservar).
+  bool borrarResultadosAnteriores();
+  // The installation's calculation lock, taken for this calculation (and
+  // its copies) until the last of them goes; false, with the other
+  // calculation named, when another program holds it.  Every step that
+  // touches the installation's shared files takes it first.
+  bool reservar();
   // The object building and then the reference building; true when both
   // results, their codes and the run log are in place.  Cancelled, or
   // failed at any stage (but for a stop on unmet minimum requirements,
@@ -116,7 +123,8 @@ class CalculoDemanda {
   // engine's results under their temporary names ("<name>.parcial") in the
   // results, temporary and executables folders, the generator's and the
   // systems engine's files not yet in place ("<name>.tmp~") there and the
-  // generator's in the data folder.
+  // generator's in the data folder.  Only the calculation that holds the
+  // installation runs children in it, so none of them is another's.
   static void retirarParciales();
   // The object building alone (the sibling edition's residential run):
   // both engine inputs before the validation log is looked at (message 10
@@ -202,6 +210,11 @@ class CalculoDemanda {
   FicheroProyecto& fichero_;
   CodigosInstalacion& codigos_;
   EntornoCalculo& entorno_;
+  // The links to outside the installation where the runs write, each as
+  // "<link> -> <target>".
+  std::vector<std::string> enlacesFuera() const;
+
+  std::shared_ptr<ReservaCalculo> reserva_;
   // How the last child ended, and its name for the user.
   plataforma::ResultadoProceso resultadoHijo_;
   std::string nombreHijo_;

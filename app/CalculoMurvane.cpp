@@ -46,6 +46,7 @@ void EntornoCalculo::mostrarErroresSistemas(const std::vector<std::string>& line
 // --- The object building alone ------------------------------------------------------------
 
 bool CalculoDemanda::calcularDemandaObjeto() {
+  if (!reservar()) return false;
   guardarAnteriores();
   cancelado_ = false;
   const unsigned char modo = Version::dameInstancia()->dameVersion();
@@ -100,6 +101,7 @@ std::vector<std::string> CalculoMurvane::ficherosResultados() const {
 }
 
 bool CalculoMurvane::calcular() {
+  if (!demanda_.reservar()) return false;
   CopiaResultados anteriores;
   anteriores.guardar(ficherosResultados());
   // The reports about to be removed are no longer a calculation's.

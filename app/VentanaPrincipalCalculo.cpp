@@ -114,8 +114,14 @@ void TforVentanaPrincipal::btnCalcularClick() {
   ponCursorEspera(true);
   if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
 
+  // Refused while another program calculates in the installation, before
+  // anything of it changes.
   CalculoDemanda c = calculo();
-  c.borrarResultadosAnteriores();
+  if (!c.borrarResultadosAnteriores()) {
+    ponPulsado("btnCalcular", false);
+    ponCursorEspera(false);
+    return;
+  }
   if (GestorBD* libreria = GestorBD::existenteDelProyecto()) libreria->limpiarUtilizados();
   Edificio::dameInstancia()->marcarUtilizados();
   if (auto* anuales = bdHorariosAnuales::existente(bdLibreria::kPrograma)) anuales->limpiarUtilizados();

@@ -15,6 +15,7 @@
 #include "app/CalculoDemanda.h"
 #include "app/CopiaResultados.h"
 #include "app/InformesPelmar.h"
+#include "app/ReservaCalculo.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
@@ -94,6 +95,12 @@ bool TforVentanaPrincipal::calcularCargas() {
     ponPulsado(b, false);
   ponPulsado("btnCalcular", true);
   if (!Edificio::existente()) {
+    ponCursorEspera(false);
+    return false;
+  }
+  ReservaCalculo reserva(Proyecto::actual().nombre());
+  if (!reserva.tomada()) {
+    ponPulsado("btnCalcular", false);
     ponCursorEspera(false);
     return false;
   }

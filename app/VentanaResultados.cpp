@@ -18,6 +18,7 @@
 #include "app/CicloProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaCopiar.h"
+#include "app/ReservaCalculo.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -182,7 +183,11 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
   marcarUtilizados();
   // The project's results are checked against the engine input of the
   // project as it was opened.  Without results there is nothing to check:
-  // the input is left as it is, and a calculation writes it anew.
+  // the input is left as it is, and a calculation writes it anew.  While
+  // another program calculates in the installation its input and results
+  // are its own: they are neither written nor read (it says so).
+  ReservaCalculo reserva(Proyecto::actual().nombre());
+  if (!reserva.tomada()) return;
   if (resultadoQueFalta().empty() &&
       !fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
     return;

@@ -93,8 +93,7 @@ class CalculoMurvaneProgramas : public pruebas::EjemplosPrueba {
   bool recalcular(const std::string& nombre) {
     CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, entorno);
     Proyecto::actual().nombrar(nombre);
-    demanda.borrarResultadosAnteriores();
-    return CalculoMurvane(demanda, entorno).calcular();
+    return demanda.borrarResultadosAnteriores() && CalculoMurvane(demanda, entorno).calcular();
   }
   // A total of the systems report: the number after "=" of the key in the
   // record of that name.

@@ -2,6 +2,9 @@
 // example dwelling opened from its project file and calculated by the
 // engine, the reference-building generator and the engine again, with the
 // weather checked by the verification-code library.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <cmath>
@@ -56,7 +59,12 @@ class Entorno : public EntornoCalculo {
  public:
   void mostrarErrores() override { ++errores; }
   void mostrarRequerimientos(const std::string&) override { ++requerimientos; }
+  // The results commands go off as the engine is about to start.
+  void habilitarResultados(bool h) override {
+    if (alHabilitar) alHabilitar(h);
+  }
   int errores = 0, requerimientos = 0;
+  std::function<void(bool)> alHabilitar;
 };
 
 // Heating and cooling of the building for the year, from a summary file.
@@ -271,7 +279,7 @@ TEST_F(CalculoProgramas, UnHijoMuertoSeNombraYNoSePierdeNada) {
     avisos.olvidar();
     // The next "Calcular", as the main window makes it.
     calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, codigos, entorno);
-    calculo->borrarResultadosAnteriores();
+    ASSERT_TRUE(calculo->borrarResultadosAnteriores());
     EXPECT_FALSE(calculo->calcularDemanda());
     ASSERT_EQ(avisos.cuantos(), 1u);
     EXPECT_EQ(avisos.ultimo().texto, c.nombre + " terminó de forma anormal (señal 9).\n");
@@ -280,6 +288,63 @@ TEST_F(CalculoProgramas, UnHijoMuertoSeNombraYNoSePierdeNada) {
     EXPECT_EQ(restosParciales(tmp.ruta()), std::vector<std::string>{});
     EXPECT_TRUE(noCoinciden().empty()) << ::testing::PrintToString(noCoinciden());
   }
+}
+
+// Two programs on one installation: while the first calculates (its
+// results cleared, its input written, its engine about to start) a second
+// one, a process of its own, clicks "Calcular" too.  It is refused before
+// it changes any file of the data, temporary or results folders, with the
+// first calculation named, and the first completes.
+TEST_F(CalculoProgramas, UnSegundoCalculoEnLaInstalacionSeRechazaSinTocarNada) {
+  const fs::path raiz = tmp.ruta();
+  const auto compartidos = [&] {
+    std::map<std::string, std::string> r;
+    for (const char* c : {"dat", "tmp", "res"})
+      for (const fs::directory_entry& f : fs::recursive_directory_iterator(raiz / c))
+        if (f.is_regular_file()) plataforma::leerBytes(f.path().string(), r[fs::relative(f.path(), raiz).string()]);
+    return r;
+  };
+  std::map<std::string, std::string> antes, despues;
+  std::string visto;
+  int salida = -1;
+  entorno.alHabilitar = [&](bool h) {
+    if (h || salida >= 0) return;
+    antes = compartidos();
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(tubo[0]);
+      Entorno otro;
+      avisos.olvidar();
+      CalculoDemanda segundo(Proyecto::actual(), *fichero, codigos, otro);
+      // As the main window's "Calcular" does: it clears the earlier
+      // results first, and goes on only when that was let.
+      const bool empezado = segundo.borrarResultadosAnteriores();
+      if (empezado) segundo.calcularDemanda();
+      std::string t;
+      for (std::size_t i = 0; i < avisos.cuantos(); ++i) t += avisos.vistos()[i].texto;
+      [[maybe_unused]] const ssize_t n = ::write(tubo[1], t.data(), t.size());
+      ::_exit(empezado ? 1 : 0);
+    }
+    ::close(tubo[1]);
+    char trozo[512];
+    for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) visto.append(trozo, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    salida = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    despues = compartidos();
+  };
+  calculo->borrarResultadosAnteriores();
+  ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
+  EXPECT_EQ(salida, 0) << "the second calculation was not refused";
+  EXPECT_EQ(visto, "Hay otro cálculo en curso en esta instalación: el del proyecto \"vivienda\" (proceso " +
+                       std::to_string(::getpid()) + "). Espere a que termine.\n");
+  EXPECT_FALSE(antes.empty());
+  EXPECT_TRUE(antes == despues);
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_TRUE(noCoinciden().empty()) << ::testing::PrintToString(noCoinciden());
 }
 
 // The dwelling calculated with its façades' insulation, its overhangs and
