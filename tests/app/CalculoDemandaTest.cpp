@@ -494,6 +494,26 @@ TEST_F(CalculoDemandaTest, MissingGeneratorPutsTheEarlierResultsBack) {
   EXPECT_FALSE(existe(res("viviendaR.res")));
 }
 
+// A link planted where the runs write that leads outside the installation
+// (the engine's error log, which receives the verdict) stops the
+// calculation before anything runs or is removed, naming it; the file it
+// leads to keeps its bytes.
+TEST_F(CalculoDemandaTest, ALinkToOutsideWhereTheRunsWriteStopsTheCalculation) {
+  pruebas::CarpetaTemporal otra;
+  const std::string ajeno = otra.escribir("ajeno.txt", "de otro");
+  fs::create_symlink(ajeno, temporal("Error.log"));
+  plataforma::escribirTexto(res("viviendaO.res"), "antes O\n");
+  EXPECT_FALSE(calculo->borrarResultadosAnteriores());
+  EXPECT_FALSE(calculo->calcularDemanda());
+  EXPECT_TRUE(procesos.pedidos.empty());
+  ASSERT_GE(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede calcular: en la instalación hay enlaces a ficheros de fuera de ella donde "
+                                   "el cálculo escribe:\n" +
+                                       temporal("Error.log") + " -> " + ajeno + "\nRetírelos y vuelva a calcular.\n");
+  EXPECT_EQ(otra.leer("ajeno.txt"), "de otro");
+  EXPECT_EQ(leido(res("viviendaO.res")), "antes O\n");
+}
+
 TEST_F(CalculoDemandaTest, ChildThatDoesNotStartIsReported) {
   procesos.hijo = [](const Pedido&) { return ResultadoProceso{}; };
   EXPECT_FALSE(calculo->calcularDemanda());
