@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -296,6 +297,25 @@ TEST_F(CalculoCargasVentana, CadaEtapaLlegaAlCienYCancelarDejaLoAnterior) {
     EXPECT_EQ(v.arbolResultados->item(0)->rowCount(), filas);
     EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
   }
+
+  // A level's engine killed as it starts: named with its signal, and every
+  // file and the results as before, as a cancelled one leaves them.
+  v.alAvanzarCalculo = nullptr;
+  const fs::path ravix = tmp.ruta() / "ravix";
+  fs::rename(ravix, tmp.ruta() / "ravix.real");
+  {
+    std::ofstream f(ravix);
+    f << "#!/bin/sh\nif [ \"$1\" = \"Punta.inp\" ]; then kill -KILL $$; fi\nexec \"$0.real\" \"$@\"\n";
+  }
+  fs::permissions(ravix, fs::perms::owner_all);
+  v.btnCalcularClick();
+  fs::remove(ravix);
+  fs::rename(tmp.ruta() / "ravix.real", ravix);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El motor de cálculo terminó de forma anormal (señal 9).\n");
+  EXPECT_EQ(distintos(resultados(), antes), std::vector<std::string>{});
+  ASSERT_NE(v.resultados(), nullptr);
+  EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
 }
 
 }  // namespace
