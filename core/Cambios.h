@@ -28,6 +28,9 @@ class Cambios : public ObjetoBase {
   bool dameEstado(Marca marca) const;
   // Sets one flag; a change clears the matching calculated flag.
   void ponEstado(Marca marca, bool valor);
+  // The project changed in what no calculation reads (its groups of
+  // results): it is to be saved, and its results still belong to it.
+  void marcarSinRecalcular() { cambios = true; }
 
   const campos::Tabla* dameCampos() const override { return &kCampos; }
   // Reads both lines from the project text.

@@ -86,6 +86,6 @@ void NodosAgrupaciones::eliminarAgrupacion(Agrupaciones& agrupaciones, QStandard
   if (QStandardItem* padre = seleccionado->parent()) padre->removeRow(seleccionado->row());
   if (g) {
     agrupaciones.eliminar(g);
-    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
+    Cambios::dameInstancia()->marcarSinRecalcular();
   }
 }

@@ -232,7 +232,8 @@ void TforVentanaUnionResEspacio::Button3Click() {
     g->calcularPuntasTV();
     g->calcularPuntasTC();
   }
-  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
+  // A group is made of the results, which still belong to the building.
+  Cambios::dameInstancia()->marcarSinRecalcular();
   accept();
 }
 
