@@ -28,9 +28,25 @@ const QStringList& meses() {
   return m;
 }
 
+namespace {
+
+const QSize kTamanoInforme(545, 260);
+
+QImage dibujar(QtCharts::QChartView* vista, QSize tam);
+
+}  // namespace
+
 QImage imagen(QtCharts::QChartView* vista) {
   QSize tam = vista->size();
-  if (!vista->isVisible() || tam.width() < 100 || tam.height() < 60) tam = QSize(545, 260);
+  if (!vista->isVisible() || tam.width() < 100 || tam.height() < 60) tam = kTamanoInforme;
+  return dibujar(vista, tam);
+}
+
+QImage imagenInforme(QtCharts::QChartView* vista) { return dibujar(vista, kTamanoInforme); }
+
+namespace {
+
+QImage dibujar(QtCharts::QChartView* vista, QSize tam) {
   QtCharts::QChart* grafico = vista->chart();
   const QSizeF antes = grafico->size();
   const QPointF origen = grafico->pos();
@@ -55,6 +71,8 @@ QImage imagen(QtCharts::QChartView* vista) {
   }
   return img;
 }
+
+}  // namespace
 
 Dialogo& dialogoGuardar() {
   static Dialogo d = [](QWidget* padre) {

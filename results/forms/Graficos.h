@@ -27,6 +27,9 @@ const QStringList& meses();
 // The chart drawn into a new picture of the view's size on a white
 // background.
 QImage imagen(QtCharts::QChartView* vista);
+// The same at the reports' size (545 by 260 pixels), whatever the size the
+// view has on screen: a maximised form's chart would run off the page.
+QImage imagenInforme(QtCharts::QChartView* vista);
 
 // The answer of the save dialog: the file name as the dialog returned it and
 // the filter chosen (1 the bitmap filter, 2 JPEG).  An empty name when the

@@ -46,8 +46,10 @@ void VentanasResultados::mostrarFormulario(Formulario formulario) {
     w->show();
     return;
   }
+  // As the work area's other windows: maximised in its child window.
   QWidget* marco = marcoDe(w);
-  marco->show();
+  if (auto* hija = qobject_cast<QMdiSubWindow*>(marco)) hija->showMaximized();
+  else marco->show();
   w->show();
   marco->raise();
 }

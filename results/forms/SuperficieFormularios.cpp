@@ -45,13 +45,13 @@ void SuperficieFormularios::mostrar(ResVentana& ventana) { formularios_.forResVe
 bool SuperficieFormularios::guardarGrafico(Grafico grafico, const std::string& ruta) {
   QImage imagen;
   switch (grafico) {
-    case Grafico::calefaccionEdificio: imagen = graficos::imagen(formularios_.forResEdificio->chartGraficoCal); break;
-    case Grafico::refrigeracionEdificio: imagen = graficos::imagen(formularios_.forResEdificio->chartGrafico); break;
+    case Grafico::calefaccionEdificio: imagen = graficos::imagenInforme(formularios_.forResEdificio->chartGraficoCal); break;
+    case Grafico::refrigeracionEdificio: imagen = graficos::imagenInforme(formularios_.forResEdificio->chartGrafico); break;
     case Grafico::calefaccionMensual: imagen = formularios_.forResEspacio->imagenMensual(true); break;
     case Grafico::refrigeracionMensual: imagen = formularios_.forResEspacio->imagenMensual(false); break;
-    case Grafico::ventanaVerano: imagen = graficos::imagen(formularios_.forResVentana->HorarioC1Ver); break;
-    case Grafico::ventanaInvierno: imagen = graficos::imagen(formularios_.forResVentana->HorarioC1Inv); break;
-    case Grafico::ventanaTemperaturas: imagen = graficos::imagen(formularios_.forResVentana->ChartTemp1); break;
+    case Grafico::ventanaVerano: imagen = graficos::imagenInforme(formularios_.forResVentana->HorarioC1Ver); break;
+    case Grafico::ventanaInvierno: imagen = graficos::imagenInforme(formularios_.forResVentana->HorarioC1Inv); break;
+    case Grafico::ventanaTemperaturas: imagen = graficos::imagenInforme(formularios_.forResVentana->ChartTemp1); break;
   }
   return imagen.save(QString::fromStdString(ruta), "JPEG");
 }
@@ -148,7 +148,7 @@ bool SuperficieFormularios::dibujarPunta(CasoPunta caso, CriterioPunta criterio,
   if (!calefaccion) vistas.push_back(h.series[2 * 16 + 15]);
   for (QLineSeries* s : vistas) mostrarSerie(s, true);
   h.series[0]->setName("Local Sensible");
-  const bool escrito = graficos::imagen(h.grafico).save(QString::fromStdString(ruta), "JPEG");
+  const bool escrito = graficos::imagenInforme(h.grafico).save(QString::fromStdString(ruta), "JPEG");
   h.series[0]->setName("Total");
   for (QLineSeries* s : vistas) mostrarSerie(s, false);
   return escrito;

@@ -261,7 +261,7 @@ void TforResEdificio::guardarGraficos() {
     const std::string ruta = Directorios::dameInstancia()->dameRutaTemporal(fichero);
     std::error_code ec;
     std::filesystem::remove(plataforma::rutaParaEscribir(ruta), ec);
-    graficos::imagen(vista).save(QString::fromStdString(plataforma::rutaParaEscribir(ruta).string()), "JPEG");
+    graficos::imagenInforme(vista).save(QString::fromStdString(plataforma::rutaParaEscribir(ruta).string()), "JPEG");
   }
 }
 

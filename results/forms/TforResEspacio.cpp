@@ -713,7 +713,7 @@ QImage TforResEspacio::imagenMensual(bool calefaccion) {
   if (absolutos) {
     rgUnidades->ponItemIndex(0);
   }
-  QImage img = graficos::imagen(calefaccion ? ChartCal : ChartRef);
+  QImage img = graficos::imagenInforme(calefaccion ? ChartCal : ChartRef);
   if (absolutos) rgUnidades->ponItemIndex(1);
   return img;
 }
