@@ -42,7 +42,9 @@ const std::vector<FilaEdicion>& tabla() {
     pelmar.iconoAplicacion = true;
     pelmar.visibles = {"btnCOF", "btnSeparador4", "btnSeparador3", "btnExportarVatro",
                        "btnExportar"};
-    pelmar.imagenes = {{"btnExportarVatro", 31, "Exportar"}};
+    // Two exports, each named for what it writes: the sibling program's
+    // project ("Exportar") and the main edition's ("Exportar a VATRO").
+    pelmar.imagenes = {{"btnExportarVatro", 31, "Exportar a VATRO"}};
     t.push_back(pelmar);
 
     FilaEdicion rux{};

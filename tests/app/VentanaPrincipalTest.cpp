@@ -239,6 +239,13 @@ TEST_P(TablaEdiciones, CaptionsIconosYBotones) {
   EXPECT_EQ(v.imagen("btnCalcular"), c.imagenCalcular);
   EXPECT_EQ(v.boton("btnPDF")->text().toStdString(), c.captionPDF);
   EXPECT_EQ(visibles(v), c.visibles);
+  // No two buttons shown read alike.
+  std::set<std::string> captions;
+  for (const std::string& b : visibles(v)) {
+    if (QToolButton* boton = v.boton(b)) {
+      EXPECT_TRUE(captions.insert(boton->text().toStdString()).second) << b;
+    }
+  }
 }
 
 namespace {
@@ -260,6 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
                     con({"btnGrabarDiscos", "btnSeparador3", "btnExportar", "btnMurvane"})},
         CasoEdicion{0, 2, "Dunar_CL", "ZIVOVIZ.ICO", "Calcular", 14, "Informe",
                     con({"btnSeparador3"})},
+        // Edition 2 as the main one, in every language.
+        CasoEdicion{2, 0, "VATRO", "LOGO.ICO", "Calcular", 14, "PDF",
+                    con({"btnGrabarDiscos", "btnSeparador3", "btnExportar", "btnMurvane"})},
+        CasoEdicion{2, 2, "VATRO", "LOGO.ICO", "Calcular", 14, "PDF",
+                    con({"btnGrabarDiscos", "btnSeparador3", "btnExportar", "btnMurvane"})},
         CasoEdicion{1, 0, "Pelmar", "Pelmar.ico", "Calcular", 14, "PDF",
                     con({"btnCOF", "btnSeparador4", "btnSeparador3", "btnExportarVatro",
                          "btnExportar"})},
@@ -285,7 +297,8 @@ TEST_F(VentanaPrincipal, ElBotonDeExportarDeLaEdicion1TomaSuImagenYCaption) {
   ponerIcono("Libreria/Pelmar.ico");
   TforVentanaPrincipal& v = crear(Version::kPelmar);
   EXPECT_EQ(v.imagen("btnExportarVatro"), 31);
-  EXPECT_EQ(v.boton("btnExportarVatro")->text().toStdString(), "Exportar");
+  EXPECT_EQ(v.boton("btnExportarVatro")->text().toStdString(), "Exportar a VATRO");
+  EXPECT_EQ(v.boton("btnExportar")->text().toStdString(), "Exportar");
   EXPECT_EQ(v.iconoAplicacion, "Pelmar.ico");
 }
 
