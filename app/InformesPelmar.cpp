@@ -4,6 +4,7 @@
 #include <QStandardItemModel>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -224,12 +225,20 @@ bool InformesPelmar::generarInformeDemanda() { return generar(false); }
 bool InformesPelmar::generarInformePunta() { return generar(true); }
 
 void InformesPelmar::escribirContorno(DocumentoPDF& d, const std::string& planta, const std::string& espacio) {
-  Espacio* e = hijoDeTipo<Espacio>(hijoDeTipo<Planta>(m_.edificio, planta), espacio);
+  Planta* p = hijoDeTipo<Planta>(m_.edificio, planta);
+  Espacio* e = hijoDeTipo<Espacio>(p, espacio);
   if (!e) return;
-  QImage imagen(600, 450, QImage::Format_RGB32);
+  // The floor's plan (its measured extent, 102 units high at most) fills a
+  // picture of at most 600 by 450 pixels, placed at half size: 300 by 225
+  // points at most.
+  const Planta::MedidasPlano medidas = p->medirPlanta();
+  if (medidas.ancho <= 0 || medidas.alto <= 0) return;
+  const double escala = std::min(600.0 / medidas.ancho, 450.0 / medidas.alto);
+  QImage imagen(std::max(1, static_cast<int>(medidas.ancho * escala)),
+                std::max(1, static_cast<int>(medidas.alto * escala)), QImage::Format_RGB32);
   imagen.fill(Qt::white);
   {
-    LienzoImagen lienzo(imagen);
+    LienzoImagen lienzo(imagen, escala);
     e->dibujarContorno(lienzo);
   }
   const std::string ruta = Directorios::dameInstancia()->dameRutaTemporal("espacio.jpg");

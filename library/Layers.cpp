@@ -359,16 +359,25 @@ void Layers::rellenarFilasInforme(std::vector<std::string>& nombres,
   if (!utilizado) return;
   nombres.push_back(nombre);
   bdMateriales* lista = dameListaMateriales();
+  // The weight per area: each layer of a material given by its properties
+  // weighs its density times its thickness; one given by its resistance
+  // (an air layer among them) counts nothing.
+  double peso = 0;
+  bool pesoConocido = true;
   for (std::size_t i = 0; i < nombresMateriales.size(); ++i) {
     materiales.push_back(nombresMateriales[i]);
     ObjetoBase* m = lista ? lista->dameItem(nombresMateriales[i]) : nullptr;
     std::string tipologia;
     if (m) m->dameAtributoTexto("Tipologia", tipologia);
-    espesoresTexto.push_back(
-        Formato::decimales(tipologia == Material::kPropiedades ? dameEspesor(i) : 0.0f, 3));
+    const bool propiedades = tipologia == Material::kPropiedades;
+    espesoresTexto.push_back(Formato::decimales(propiedades ? dameEspesor(i) : 0.0f, 3));
+    if (auto* material = dynamic_cast<Material*>(m); material && propiedades)
+      peso += static_cast<double>(material->dameDensidad()) * dameEspesor(i);
+    pesoConocido = pesoConocido && m;
   }
-  // A construction whose U cannot be computed (a material missing from the
-  // library) shows "--" rather than a figure nobody computed.
+  // A construction whose U or weight cannot be computed (a material missing
+  // from the library) shows "--" rather than a figure nobody computed.
   float u = 0.0f;
   nombres.push_back(calcularU(u) ? Formato::decimales(u, 2) : "--");
+  nombres.push_back(pesoConocido ? Formato::decimales(static_cast<float>(peso), 2) : "--");
 }

@@ -54,9 +54,9 @@ class Layers : public ObjetoBase {
   bool utilizaElemento(const std::string& nombre) override;
   int dameNumeroMateriales() override;
 
-  // The report rows: the name and the U value ("0.00"), the material of
-  // each layer and its thickness ("0.000"; "0.000" for a layer given by
-  // resistance).  Nothing when not marked used.
+  // The report rows: the name, the U value and the weight per area (kg/m²;
+  // "0.00"), the material of each layer and its thickness ("0.000";
+  // "0.000" for a layer given by resistance).  Nothing when not marked used.
   virtual void rellenarFilasInforme(std::vector<std::string>& nombres,
                                     std::vector<std::string>& materiales,
                                     std::vector<std::string>& espesoresTexto);

@@ -6,9 +6,11 @@
 // the indent; its column boundaries are given as distances from R, in
 // centimetres.  Rows are 0.8 cm high; the section y is the last row's y and
 // the cursor one row below it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "report/Celda.h"
 #include "report/DocumentoPDF.h"
 #include "report/PDF.h"
 
@@ -39,7 +41,7 @@ const Tabla kEspacios = {{11, 8, 5, 3, 1.5f},
                          {{"Nombre", "", Titulo::Izquierda},
                           {"Planta", "", Titulo::Izquierda},
                           {"Uso", "", Titulo::Izquierda},
-                          {"Multiplicador", "", Titulo::Centrado},
+                          {"Clase", "higrometría", Titulo::DosLineas},
                           {"Área", "(m²)", Titulo::DosLineas},
                           {"Altura", "(m)", Titulo::DosLineas}}};
 const Tabla kExteriores = {{11, 8, 4.5f, 3, 1.5f},
@@ -180,13 +182,20 @@ void DocumentoPDF::escribirCeldasSeccion(const TablaSeccion& tabla, const std::v
     if (c.sinRecorte)
       escribirTextoCentrado(x0, x1, y + 0.3f * u, c.texto);
     else
-      escribirTextoCelda(c.texto, x0, x1, y + 0.3f * u, c.alineacion);
+      informe::escribirTextoEntero(*pdf, fuente, c.texto, x0, x1, y + 0.3f * u, c.alineacion);
   }
 }
 
 void DocumentoPDF::escribirTituloTabla(const std::string& titulo, int nivel,
                                        void (DocumentoPDF::*cabecera)(PDF&)) {
   ySeccion -= 1.5f * u;
+  // The heading goes with its header and first row: where that row could
+  // not be written on this page (a construction's block needs its first
+  // layer above the lower limit, another table its header above the rows'
+  // limit), all three begin the next page.
+  const bool cerramientos = cabecera == &DocumentoPDF::escribirCabeceraCerramientos;
+  const float primera = cerramientos ? ySeccion - 2.3f * u : ySeccion - 1.5f * u + 50;
+  if (primera < limiteInferior) y = std::min(y, limiteInferior - 51);
   if (saltoPagina()) ySeccion -= 4.8f * u;
   escribirTituloEn(*pdf, titulo, nivel, m, ySeccion);
   y = ySeccion - 1.5f * u;
@@ -369,6 +378,9 @@ void DocumentoPDF::escribirCerramientos(const std::vector<std::string>& cerramie
                                             {item(cerramiento, 1), Alineacion::Derecha, 1},
                                             {item(cerramiento, 2), Alineacion::Derecha, 2}};
   reiniciarMargenes();
+  // A block begins where its first layer fits: its name, U value and weight
+  // never stand alone at a page's foot.
+  if (!materiales.empty() && ySeccion - 0.8f * u < limiteInferior) y = std::min(y, limiteInferior - 51);
   if (saltoPagina()) escribirCabeceraCerramientos(*pdf);
   ySeccion -= 0.8f * u;
   y = ySeccion;

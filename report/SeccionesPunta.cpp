@@ -68,6 +68,15 @@ class Paginas {
 
 void lineaTexto(DocumentoPDF& d, const std::string& texto) { d.escribirLinea(texto, "", 3, 12); }
 
+// A table of `lineas` lines (its headers and rows) begins a new page when
+// it would not end above the rows' limit, so that it is read whole.
+void entera(DocumentoPDF& d, int lineas) {
+  if (d.dameY() - static_cast<float>(lineas) * 0.6f * DocumentoPDF::kU < d.dameLimiteInferior() - 50) {
+    d.finPagina();
+    d.nuevaPagina();
+  }
+}
+
 // Rows of a table, each checked against the page's end: a row that starts
 // a new page repeats the column header first.
 void filas(DocumentoPDF& d, const std::vector<std::vector<std::string>>& filas, const std::vector<std::string>& cabecera,
@@ -108,6 +117,9 @@ void tablaPunta(DocumentoPDF& d, const PuntaEspacio (&puntas)[2][4], bool conMom
     return textos;
   };
 
+  // The heading with its table: a blank line, three header rows and three
+  // rows.
+  entera(d, 10);
   d.escribirTitulo(titulo, 2);
   lineaTexto(d, " ");
   d.ponAlturaLinea(0.6f * DocumentoPDF::kU);
@@ -126,6 +138,8 @@ void tablaPunta(DocumentoPDF& d, const PuntaEspacio (&puntas)[2][4], bool conMom
   std::vector<std::vector<std::string>> datos;
   for (int f = 0; f < 3; ++f) datos.push_back(fila(etiqueta(etiquetas, f + 1, nombres[f]), filasPunta[f]));
   filas(d, datos, cabeceraC, anchosC);
+  // The breakdown: two lines, two header rows and seven rows.
+  entera(d, 12);
   lineaTexto(d, " ");
   lineaTexto(d, "Desglose:");
   std::vector<std::string> cabeceraDesglose = cabeceraC;

@@ -92,15 +92,18 @@ TEST_F(LayersTest, CopiaInvertidaYEspesorNuloSeGuardaNulo) {
   EXPECT_EQ(espesores, (std::vector<std::string>{"0.0100", "0.0000", "0.0300"}));
 }
 
-TEST_F(LayersTest, ValorUDelInforme) {
-  // 0.1/0.5 + 0.2/0.5 + 0.5 + 0.17 = 1.27 m2K/W: U = 0.787 W/m2K.
+TEST_F(LayersTest, ValorUYPesoDelInforme) {
+  // 0.1/0.5 + 0.2/0.5 + 0.5 + 0.17 = 1.27 m2K/W: U = 0.787 W/m2K; the
+  // weight 1200 x 0.1 + 800 x 0.2 = 280 kg/m2, the resistance layer none.
+  materiales->dameItem("a")->ponAtributoReal("Densidad", 1200.0f);
+  materiales->dameItem("b")->ponAtributoReal("Densidad", 800.0f);
   Layers* l = cerramiento("C", {"a", "b", "r"}, {"0.1000", "0.2000", "0.0500"});
   std::vector<std::string> nombres, capas, espesores;
   l->rellenarFilasInforme(nombres, capas, espesores);
   EXPECT_TRUE(nombres.empty());  // not used
   l->ponAtributoLogico("Utilizado", true);
   l->rellenarFilasInforme(nombres, capas, espesores);
-  EXPECT_EQ(nombres, (std::vector<std::string>{"C", "0.79"}));
+  EXPECT_EQ(nombres, (std::vector<std::string>{"C", "0.79", "280.00"}));
   EXPECT_EQ(capas, (std::vector<std::string>{"a", "b", "r"}));
   EXPECT_EQ(espesores, (std::vector<std::string>{"0.100", "0.200", "0.000"}));
 }
@@ -152,7 +155,7 @@ TEST_F(LayersTest, UnMaterialQueFaltaNoLlegaAlMotorNiDaUnValorU) {
   EXPECT_EQ(errores()[0], "CERRAMIENTO: C: no se encuentra el material fantasma");
   std::vector<std::string> nombres, capas, espesores;
   l->rellenarFilasInforme(nombres, capas, espesores);
-  EXPECT_EQ(nombres, (std::vector<std::string>{"C", "--"}));
+  EXPECT_EQ(nombres, (std::vector<std::string>{"C", "--", "--"}));
 }
 
 TEST_F(LayersTest, LeerTraeLosMaterialesQueFaltanDeLaListaEnlazada) {

@@ -128,15 +128,17 @@ TEST_F(DescripcionTest, HeaderIsRepeatedAfterAPageBreak) {
   // header on the next one.
   EXPECT_EQ(paginaDe("P01_E01"), 2);
   EXPECT_EQ(paginaDe("P02_E09"), 3);
-  EXPECT_GE(cuantas("Multiplicador"), 2);
+  // The fourth column holds the space's hygrometry class, and says so.
+  EXPECT_EQ(cuantas("Multiplicador"), 0);
+  EXPECT_GE(cuantas("higrometría"), 2);
   int cabecerasPagina3 = 0;
   for (const auto& t : g->textos())
-    if (t.pagina == 3 && t.texto == "Multiplicador") ++cabecerasPagina3;
+    if (t.pagina == 3 && t.texto == "higrometría") ++cabecerasPagina3;
   EXPECT_EQ(cabecerasPagina3, 1);
   // The repeated header stands at the top of the new page, its first row
   // directly under it.
   const auto* cabecera = &*std::find_if(g->textos().begin(), g->textos().end(), [](const auto& t) {
-    return t.pagina == 3 && t.texto == "Multiplicador";
+    return t.pagina == 3 && t.texto == "Planta";
   });
   EXPECT_NEAR(cabecera->y, 842 - 4.3f * u + 0.3f * u, 1e-3);
   const auto* primera = &*std::find_if(g->textos().begin(), g->textos().end(),
@@ -149,16 +151,21 @@ TEST_F(DescripcionTest, HeaderIsRepeatedAfterAPageBreak) {
     }
 }
 
-TEST_F(DescripcionTest, CellsAreShortenedAndSpecialNamesJoined) {
+TEST_F(DescripcionTest, LongCellsAreWrittenWholeAndSpecialNamesJoined) {
   auto d = empezado();
   escribirDescripcion(*d, modeloPequeno(1));
-  EXPECT_EQ(g->buscarTexto("Espacio con un nombre larguísimo que no cabe en su columna"), nullptr);
+  // A name too long for its column is written whole in two lines, each
+  // within the column (from the indent to 11 cm from the right edge).
   const auto largo = std::find_if(g->textos().begin(), g->textos().end(),
                                   [](const auto& t) { return t.texto.rfind("Espacio con un", 0) == 0; });
   ASSERT_NE(largo, g->textos().end());
-  // The name column runs from the indent to 11 cm from the right edge.
-  const float ancho = d->damePDF().stringwidth(largo->texto, d->damePDF().findfont("Helvetica", "winansi", 0), 8);
-  EXPECT_LT(ancho, (595 - 2 * (DocumentoPDF::kMargen + 0.5f * u)) - 11 * u - 2);
+  ASSERT_NE(std::next(largo), g->textos().end());
+  EXPECT_EQ(largo->texto + " " + std::next(largo)->texto, "Espacio con un nombre larguísimo que no cabe en su columna");
+  EXPECT_LT(std::next(largo)->y, largo->y);
+  for (const auto* t : {&*largo, &*std::next(largo)}) {
+    const float ancho = d->damePDF().stringwidth(t->texto, d->damePDF().findfont("Helvetica", "winansi", 0), t->tamano);
+    EXPECT_LT(ancho, (595 - 2 * (DocumentoPDF::kMargen + 0.5f * u)) - 11 * u - 2) << t->texto;
+  }
   // A glazing without a name of its own shows the window type's.
   EXPECT_NE(g->buscarTexto(" -- Ventana sin vidrio"), nullptr);
   // Materials by their properties and by their resistance.
@@ -167,20 +174,46 @@ TEST_F(DescripcionTest, CellsAreShortenedAndSpecialNamesJoined) {
 }
 
 TEST_F(DescripcionTest, ConstructionBlockContinuesOnTheNextPage) {
+  // Where the block's first row stands (its cursor above the break
+  // threshold): a first row below the bottom limit takes the whole block
+  // to the next page, the construction's cells once; one above it keeps
+  // the block here and goes on, with the construction's cells again, on
+  // the next page.
+  const struct {
+    float y;
+    int muros, paginaMuro, paginaA, paginaB;
+  } casos[] = {{200, 1, 3, 3, 3}, {240, 2, 2, 2, 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.y);
+    auto d = empezado();
+    d->ponYSeccion(d->dameY() + 1.5f * u);
+    d->escribirTituloCerramientos();
+    d->ponYSeccion(c.y + 0.8f * u);
+    d->ponY(c.y);
+    d->escribirCerramientos({"Muro", "0.40", "300.00"}, {"A", "B", "C", "D"},
+                            {"0.100", "0.050", "0.100", "0.015"});
+    EXPECT_EQ(paginaDe("Composición de Cerramientos"), 2);
+    EXPECT_EQ(cuantas("Muro"), c.muros);
+    EXPECT_EQ(paginaDe("Muro"), c.paginaMuro);
+    EXPECT_EQ(paginaDe("A"), c.paginaA);
+    EXPECT_EQ(paginaDe("B"), c.paginaB);
+    EXPECT_EQ(paginaDe("D"), 3);
+  }
+}
+
+TEST_F(DescripcionTest, AHeadingAtThePagesFootGoesOnWithItsTable) {
+  // The constructions' heading where its header and the first block's
+  // first row would not fit above the bottom limit: all three begin the
+  // next page, and no heading stands alone at a page's foot.
   auto d = empezado();
+  d->ponYSeccion(280);
+  d->ponY(280);
   d->escribirTituloCerramientos();
-  // A block whose cursor starts above the break threshold but whose rows
-  // reach below the bottom limit.
-  d->ponYSeccion(200 + 0.8f * u);
-  d->ponY(200);
-  d->escribirCerramientos({"Muro", "0.40", "300.00"}, {"A", "B", "C", "D"},
-                          {"0.100", "0.050", "0.100", "0.015"});
-  // The first row fell below the bottom limit: it keeps only the
-  // construction's cells, closed by its rule, and the block starts over.
-  EXPECT_EQ(cuantas("Muro"), 2);
-  EXPECT_EQ(paginaDe("Muro"), 2);
-  EXPECT_EQ(paginaDe("A"), 3);
-  EXPECT_EQ(paginaDe("D"), 3);
+  d->escribirCerramientos({"Muro", "0.40", "300.00"}, {"A", "B"}, {"0.100", "0.050"});
+  EXPECT_EQ(paginaDe("Composición de Cerramientos"), 3);
+  EXPECT_EQ(paginaDe("Espesor"), 3);
+  EXPECT_EQ(cuantas("Muro"), 1);
+  EXPECT_EQ(paginaDe("Muro"), 3);
 }
 
 TEST_F(DescripcionTest, RealFileReadsBack) {
@@ -201,7 +234,7 @@ TEST_F(DescripcionTest, RealFileReadsBack) {
                         "1.5.2 Lamas", "Composición de Cerramientos", "(m²)", "(kg/m³)", "Ángulo",
                         "P02_E012_PE001_V", "Cámara de aire", "Página: 3"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
-  EXPECT_EQ(texto.find("no cabe en su columna"), std::string::npos);
+  EXPECT_NE(texto.find("no cabe en su columna"), std::string::npos);
 }
 
 } // namespace

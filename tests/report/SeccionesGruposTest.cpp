@@ -1,6 +1,6 @@
 // The groups' sections of the reports, through a recording PDF: the demand
 // section with its unit rule, the peak-load section's order and its tables
-// continued on a new page under their header.
+// kept whole on one page.
 #include <algorithm>
 
 #include <QApplication>
@@ -197,22 +197,26 @@ TEST_F(SeccionesGrupos, PeakSectionOrderFollowsTheSwitches) {
   }
 }
 
-TEST_F(SeccionesGrupos, AHeatingTableAtThePagesEndGoesOnUnderItsHeader) {
+TEST_F(SeccionesGrupos, AHeatingTableAtThePagesEndBeginsTheNextPageWhole) {
   Defectos::dameInstancia()->cbTPCal = true;
   // Pushed down line by line, the peak table and then the breakdown table
-  // reach the page's end.
-  bool punta = false, desglose = false;
+  // reach the page's end: each then begins the next page, the peak table
+  // with its heading, so that neither is read in two parts.
+  bool puntaMovida = false, desgloseMovido = false;
   for (int lineas = 15; lineas < 45; ++lineas) {
+    SCOPED_TRACE(lineas);
     auto d = empezado(lineas);
     informe::escribirPDFCargasPunta(*d, *grupo, *formas);
-    punta = continuaBajoCabecera({"Local", "Ventilación", "Total"}, "Sensible") || punta;
-    desglose = continuaBajoCabecera({"Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
-                                     "Rad. Ventanas", "Cargas Internas"},
-                                    "Sensible") ||
-               desglose;
+    const int titulo = pagina("Carga Punta de Calefacción a Temperatura Variable (kW)", true);
+    for (const char* fila : {"Sensible", "Local", "Total"}) EXPECT_EQ(pagina(fila), titulo) << fila;
+    const int desglose = pagina("Desglose:");
+    for (const char* fila : {"Cond. Muros", "Cond. Suelos", "Rad. Ventanas", "Cargas Internas"})
+      EXPECT_EQ(pagina(fila), desglose) << fila;
+    puntaMovida = puntaMovida || titulo == 2;
+    desgloseMovido = desgloseMovido || (titulo == 1 && desglose == 2);
   }
-  EXPECT_TRUE(punta);
-  EXPECT_TRUE(desglose);
+  EXPECT_TRUE(puntaMovida);
+  EXPECT_TRUE(desgloseMovido);
 }
 
 TEST_F(SeccionesGrupos, TheGroupsPartOfAReport) {
