@@ -13,6 +13,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -214,6 +215,13 @@ TEST_F(VistaCumplimiento, Chile) {
   EXPECT_EQ(t(f->windowTitle()).find(" - "), std::string::npos);
   EXPECT_EQ(t(f->edCalefaccion->text()), "29.3");
   EXPECT_EQ(t(f->edCaleMinima->text()), "35.5");
+  // Under "% Ahorro respecto a la Referencia": what the project saves of
+  // the reference's demand (it showed the project's share of it, 82.5).
+  float cal = 0, calM = 0;
+  r.dameEdificioChile()->dameAtributoReal("calTotal", cal);
+  r.dameEdificioChile()->dameAtributoReal("calTotalM", calM);
+  EXPECT_EQ(t(f->edCalObj->text()), plataforma::formatoDecimales(100 - std::fabs(cal) / std::fabs(calM) * 100, 1));
+  EXPECT_EQ(t(f->edCalObj->text()), "17.5");
   EXPECT_EQ(t(f->edConCalObj->text()), "39.1");
   EXPECT_EQ(t(f->edConRefRef->text()), "0.9");
   // Six columns: name, area, project and reference heating and cooling.

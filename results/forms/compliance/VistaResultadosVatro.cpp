@@ -129,8 +129,13 @@ void VistaResultadosVatro::rellenarChile() {
       {f->edConCalRef, "Consumo calM"},   {f->edConRefRef, "Consumo refM"}};
   for (const auto& [caja, clave] : cajas) caja->setText(q(decimal(std::fabs(real(e, clave)))));
   const auto p = e->calcularPorcentajes();
-  f->edCalObj->setText(q(decimal(std::fabs(p[0]))));
-  f->edRefObj->setText(q(decimal(std::fabs(p[1]))));
+  // The saving is what the project's demand lacks of the reference's: 100
+  // less the project's share of it ("-" without a reference demand).
+  const auto ahorro = [&](float porcentaje, const char* referencia) {
+    return real(e, referencia) == 0 ? std::string("-") : decimal(100 - std::fabs(porcentaje));
+  };
+  f->edCalObj->setText(q(ahorro(p[0], "calTotalM")));
+  f->edRefObj->setText(q(ahorro(p[1], "refTotalM")));
   f->edCalRef->setText(q(decimal(std::fabs(p[2]))));
   f->edRefRef->setText(q(decimal(std::fabs(p[3]))));
   f->lbCumple->setText(e->cumple() && !requisitosIncumplidos ? "CUMPLIMIENTO DE REGLAMENTACION TERMICA"
