@@ -942,6 +942,17 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   aireHora_.fila = &fila;
 }
 
+namespace {
+// What a system at its capacity adds to the zone's load: heat when it heats,
+// the opposite when it cools, whichever sign the input gives its capacity
+// (the main program writes a heating capacity negative, the examples and
+// hand-written inputs positive, and a cooling one positive).  With the
+// capacity's own sign a cooling system at its capacity heated the zone, so
+// that the year's cooling came out as none.  A capacity of 0 keeps its bits.
+[[gnu::always_inline]] inline float aporteCalefaccion(float P) { return P < 0.0f ? -P : P; }
+[[gnu::always_inline]] inline float aporteRefrigeracion(float P) { return P > 0.0f ? -P : P; }
+} // namespace
+
 void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf) {
   controlarTemperatura(t, Tref, Tcal, Tenf, Pcal, Penf);
   temperatura[t] = Tref + desviacion[t];
@@ -961,9 +972,9 @@ void BalanceZona::controlarTemperatura(int t, float Tref, float Tcal, float Tenf
   }
   controlada[t] = 1;
   if (Tl < Tcal)
-    limitarPotencia(t, Tcal, Pcal, Tref);
+    limitarPotencia(t, Tcal, aporteCalefaccion(Pcal), Tref);
   else if (Tl > Tenf)
-    limitarPotencia(t, Tenf, Penf, Tref);
+    limitarPotencia(t, Tenf, aporteRefrigeracion(Penf), Tref);
   else
     controlada[t] = 0;
 }
@@ -1270,9 +1281,9 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
       }
     };
     if (Tl < p.Tcal)
-      limitar(0, p.Tcal, p.Pcal);
+      limitar(0, p.Tcal, aporteCalefaccion(p.Pcal));
     else if (Tl > p.Tenf)
-      limitar(1, p.Tenf, p.Penf);
+      limitar(1, p.Tenf, aporteRefrigeracion(p.Penf));
   }
   return {x, dv, Tref + dv, control};
 }

@@ -8,9 +8,10 @@
 // Stefan-Boltzmann law, the sun's position computed for the site, a single
 // glazing pane by Fresnel's equations (n = 1.526, K L = 0.25), and an ideal
 // thermostat that holds the air at the set point with a convective supply
-// at every step.  The year is run twice and the second one kept (a periodic
-// year), so that no start temperature is chosen.  Results are the means of
-// each clock hour.
+// at every step (within its heating and cooling capacities, beyond which it
+// supplies its capacity and the air floats).  The year is run twice and the
+// second one kept (a periodic year), so that no start temperature is
+// chosen.  Results are the means of each clock hour.
 //
 // Shared with the engine, as the same input: the weather file (its hours are
 // solar time; the simulated hours are clock time, solar time + 1.19 h - the
@@ -424,7 +425,8 @@ class Balance {
     // The room: surface temperatures and the air, X_i = hc (Ta - T_i) +
     // hr sum_j F_ij (T_j - T_i).
     const std::size_t N = S + 1;
-    const auto resolver = [&](double* Tfija) {
+    // aporte: heat the system supplies to the air (W, + heats).
+    const auto resolver = [&](double* Tfija, double aporte) {
       std::vector<std::vector<double>> M(N, std::vector<double>(N + 1, 0.0));
       for (std::size_t i = 0; i < S; ++i) {
         M[i][i] = 1 + r[i] * (hc + hr);
@@ -442,7 +444,7 @@ class Balance {
           M[S][S] += hc * superficies_[i].area;
           M[S][i] = -hc * superficies_[i].area;
         }
-        M[S][N] = G * w.T + conv * equipos;
+        M[S][N] = G * w.T + conv * equipos + aporte;
       }
       for (std::size_t k = 0; k < N; ++k) {
         std::size_t piv = k;
@@ -462,14 +464,21 @@ class Balance {
       }
       return x;
     };
-    std::vector<double> x = resolver(nullptr);
+    std::vector<double> x = resolver(nullptr, 0.0);
     double Q = 0;
     double fija = x[S] < Tcal ? Tcal : x[S] > Tref ? Tref : x[S];
     if (fija != x[S]) {
-      x = resolver(&fija);
+      x = resolver(&fija, 0.0);
       double balance = G * (fija - w.T) - conv * equipos;
       for (std::size_t i = 0; i < S; ++i) balance += hc * superficies_[i].area * (fija - x[i]);
       Q = balance;
+      // A system that cannot hold the set point supplies its capacity, and
+      // the air takes the temperature of the balance with it.
+      const double capacidad = Q > 0 ? caja_.potenciaCalefaccion : caja_.potenciaRefrigeracion;
+      if (std::fabs(Q) > capacidad) {
+        Q = std::copysign(capacidad, Q);
+        x = resolver(nullptr, Q);
+      }
     }
     Ta_ = x[S];
     for (std::size_t i = 0; i < S; ++i) {

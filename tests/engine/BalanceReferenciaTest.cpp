@@ -162,5 +162,44 @@ TEST(BalanceReferencia, NightVentilatedBoxesInAHotSummer) {
   }
 }
 
-} // namespace
+// The light and the heavy box with their south window and 15 W/m2 of
+// equipment by day, heated to 20 C and cooled to 25 C by systems of half
+// the reference's peak heating and cooling: each system delivers its
+// capacity beyond it and the air floats past the set points.  The annual
+// heating and cooling agree within 3 %, the lowest and highest air
+// temperatures within 3 % of the box's annual swing (the unlimited boxes
+// stay within 20 and 25 C; the limited light box goes from about 10 to
+// 36 C, the heavy one from 17 to 27 C).
+TEST(BalanceReferencia, ASystemBelowItsPeakAgreesWithTheIndependentBalance) {
+  const pruebas::referencia::Clima clima(leerClima());
+  std::vector<Caja> cajas;
+  for (bool pesada : {false, true}) {
+    Caja c;
+    c.pesada = pesada;
+    c.ventana = true;
+    c.equipos = 15;
+    const auto r = pruebas::referencia::Balance(c, clima).ejecutar();
+    c.potenciaRefrigeracion = *std::max_element(r.carga.begin(), r.carga.end()) / 2;
+    c.potenciaCalefaccion = -*std::min_element(r.carga.begin(), r.carga.end()) / 2;
+    cajas.push_back(c);
+  }
+  pruebas::cajas::Instalacion ins;
+  const auto zonas = ins.ejecutar(cajas);
+  ASSERT_EQ(zonas.size(), cajas.size());
+  for (std::size_t i = 0; i < cajas.size(); ++i) {
+    SCOPED_TRACE(cajas[i].pesada ? "heavy" : "light");
+    const auto r = pruebas::referencia::Balance(cajas[i], clima).ejecutar();
+    const Cifras e = cifras(zonas[i].carga, zonas[i].temperatura);
+    const Cifras x = cifras(r.carga, r.temperatura);
+    EXPECT_NEAR(e.calefaccion, x.calefaccion, 0.03 * x.calefaccion);
+    EXPECT_NEAR(e.refrigeracion, x.refrigeracion, 0.03 * x.refrigeracion);
+    // Beyond the set points, as the limits make the air float.
+    EXPECT_LT(x.minima, 19.0);
+    EXPECT_GT(x.maxima, 26.0);
+    const double tol = 0.03 * (x.maxima - x.minima);
+    EXPECT_NEAR(e.minima, x.minima, tol);
+    EXPECT_NEAR(e.maxima, x.maxima, tol);
+  }
+}
 
+} // namespace

@@ -57,7 +57,9 @@ inline std::vector<double> perfil(const std::string& nombre) {
     else if (nombre == "Noche") v[h] = dia ? 0.04 : 1;  // outdoor air by night
     else if (nombre == "Cal20") v[h] = 20;
     else if (nombre == "Cal20n") v[h] = h >= 7 && h < 23 ? 20 : 15;  // night set-back
+    else if (nombre == "Cal18") v[h] = 18;
     else if (nombre == "Ref25") v[h] = 25;
+    else if (nombre == "Ref27") v[h] = 27;
     else if (nombre == "Ref27d") v[h] = dia ? 27 : 99;  // cooling by day only
     else if (nombre == "Ref99") v[h] = 99;  // no cooling
     else if (nombre == "Cal-99") v[h] = -99;  // no heating
@@ -77,6 +79,9 @@ struct Caja {
   // FLOOR-WEIGHT of the space (kg/m2): 0 the zone's own weighting factors,
   // above 0 the fixed class it selects.
   double pesoForjado = 0;
+  // MAX-HEAT-RATE and MAX-COOL-RATE (W): by default more than a box ever
+  // takes.
+  double potenciaCalefaccion = 1000000, potenciaRefrigeracion = 1000000;
 };
 
 inline std::string horario(const std::string& nombre) {
@@ -188,8 +193,8 @@ inline std::string entrada(const std::vector<Caja>& casos, const Sitio& sitio = 
     s += "\"S" + k + "\" = SYSTEM-CONDITIONS\n   ZONAL-ZONE-METHOD = FULLY-MIXED\n"
          "   HEAT-TEMP-SCH = \"" + c.calefaccion + "\"\n   COOL-TEMP-SCH = \"" + c.refrigeracion +
          "\"\n   HEATING-SCHEDULE = \"Siempre\"\n   COOLING-SCHEDULE = \"Siempre\"\n"
-         "   FAN-SCHEDULE = \"Siempre\"\n   MAX-HEAT-RATE = 1000000\n   MAX-COOL-RATE = 1000000\n"
-         "   ..\n";
+         "   FAN-SCHEDULE = \"Siempre\"\n   MAX-HEAT-RATE = " + plataforma::formatoC("%.9g", c.potenciaCalefaccion) +
+         "\n   MAX-COOL-RATE = " + plataforma::formatoC("%.9g", c.potenciaRefrigeracion) + "\n   ..\n";
   }
   for (const std::string& h : horarios) s += horario(h);
   std::string crlf;
