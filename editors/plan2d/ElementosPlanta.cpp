@@ -5,6 +5,7 @@
 #include "core/Contenedor.h"
 #include "core/Formato.h"
 #include "core/Poligono.h"
+#include "editing/Sombras.h"
 #include "editors/DialogosEditor.h"
 #include "editors/plan2d/EditorPlanta.h"
 #include "editors/plan2d/SuperficiePlano.h"
@@ -23,11 +24,6 @@ namespace {
 
 using L = plataforma::Lienzo;
 using H = Herramienta;
-
-// Takes the line out of its list and deletes it with its traces.
-void quitarLinea(Linea* l) {
-  if (l) bdLineas::dameInstancia()->quitarHijo(l);
-}
 
 }  // namespace
 
@@ -108,15 +104,10 @@ void EditorPlanta::editarSeleccion() {
 }
 
 void EditorPlanta::eliminarSeleccion() {
-  if (Linea* l = lineaNombrada(lineaSeleccionada_)) {
-    // Its traces and end spheres leave the scene with it.
-    l->eliminarDeVista();
-    quitarLinea(l);
-  } else if (auto* s = hijoDeTipo<Sombra>(bdSombras::dameInstancia(), sombraSeleccionada_)) {
-    s->quitarDe3D();
-    bdSombras::dameInstancia()->quitarHijo(s);
-    delete s;
-  }
+  if (Linea* l = lineaNombrada(lineaSeleccionada_))
+    ordenes::eliminarLinea(*l);
+  else if (auto* s = hijoDeTipo<Sombra>(bdSombras::dameInstancia(), sombraSeleccionada_))
+    ordenes::eliminarSombra(*s);
   lineaSeleccionada_.clear();
   sombraSeleccionada_.clear();
   redibujar();

@@ -1,6 +1,7 @@
 #include "editors/plan2d/HerramientaSombras.h"
 
 #include "core/Contenedor.h"
+#include "editing/Sombras.h"
 #include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/project/Defectos.h"
@@ -17,12 +18,9 @@ bool HerramientaSombras::pulsar(int, int, const Point3& p) {
   if (!activa_) return false;
   EditorHerramientasPlanta& e = editor_;
   enCurso_.clear();
-  bdSombras* sombras = bdSombras::dameInstancia();
-  auto* s = hijoDeTipo<Sombra>(sombras, sombras->crearHijo("Sombra", Sombra::TIPO));
+  Sombra* s = ordenes::empezarSombra(p.x, p.y);
   if (!s) return true;
   enCurso_ = s->dameNombre();
-  s->ponAtributoReal("X", p.x);
-  s->ponAtributoReal("Y", p.y);
   e.punto(e.vista().mundoAPantalla("X", p.x), e.vista().mundoAPantalla("Y", p.y), L::AZUL, 3);
   e.superficie().lienzo().ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
   e.superficie().guardarRespaldo();
@@ -46,8 +44,7 @@ bool HerramientaSombras::soltar(int, int, const Point3& q) {
   if (!activa_) return false;
   EditorHerramientasPlanta& e = editor_;
   activa_ = false;
-  bdSombras* sombras = bdSombras::dameInstancia();
-  auto* s = hijoDeTipo<Sombra>(sombras, enCurso_);
+  auto* s = hijoDeTipo<Sombra>(bdSombras::dameInstancia(), enCurso_);
   enCurso_.clear();
   if (!s) return true;
   if (!Defectos::dameInstancia()->nombresAutomaticos) {
@@ -55,14 +52,7 @@ bool HerramientaSombras::soltar(int, int, const Point3& q) {
     // A typed name another shade holds is refused with its box.
     if (e.pedirNombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
   }
-  if (!s->extenderHasta(q.x, q.y)) {
-    s->quitarDe3D();
-    sombras->quitarHijo(s);
-    delete s;
-    e.redibujar();
-    return true;
-  }
-  s->calcularGeometria();
+  ordenes::terminarSombra(*s, q.x, q.y);
   e.redibujar();
   return true;
 }

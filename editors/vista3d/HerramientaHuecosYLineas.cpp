@@ -1,7 +1,6 @@
 #include "editors/vista3d/HerramientaHuecosYLineas.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <vtkActor.h>
 #include <vtkProperty.h>
@@ -9,6 +8,7 @@
 
 #include "core/Cambios.h"
 #include "core/Formato.h"
+#include "editing/Sombras.h"
 #include "editing/Ventanas.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
@@ -18,7 +18,6 @@
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/openings/Ventana.h"
 #include "model/project/Defectos.h"
-#include "model/shades/BuildingShade.h"
 #include "model/shades/Sombra.h"
 #include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
@@ -57,12 +56,6 @@ void quitarLinea(Linea* l) {
 
 float distanciaPlano(float x0, float y0, float x1, float y1) {
   return std::hypot(x1 - x0, y1 - y0);
-}
-
-std::string tresCifras(int n) {
-  char t[16];
-  std::snprintf(t, sizeof t, "%03d", n);
-  return t;
 }
 
 // Whether the space's outline is drawn where its polygon says: a space
@@ -362,24 +355,7 @@ bool HerramientaHuecosYLineas::soltarVentana(const PuntoEscena& p) {
 
 // --- Far shades --------------------------------------------------------------------------------
 
-void HerramientaHuecosYLineas::pulsarSombra(const PuntoEscena& p) {
-  bdSombras* sombras = bdSombras::dameInstancia();
-  auto* s = dynamic_cast<Sombra*>(sombras->buscarPorNombre(sombras->crearHijo("Sombra", Sombra::TIPO)));
-  if (!s) return;
-  // A name free in both shade lists (the new shade's own name does not
-  // count against it).
-  bdBuildingShades* edificio = bdBuildingShades::dameInstancia();
-  std::string nombre = s->dameNombre();
-  auto otraFija = [&](const std::string& n) {
-    ObjetoBase* o = sombras->buscarPorNombre(n);
-    return o && o != s;
-  };
-  while (edificio->buscarPorNombre(nombre) || otraFija(nombre))
-    nombre = "Sombra" + tresCifras(++contadorSombras_);
-  s->ponAtributoTexto("Nombre", nombre);
-  s->ponAtributoReal("X", p.x);
-  s->ponAtributoReal("Y", p.y);
-}
+void HerramientaHuecosYLineas::pulsarSombra(const PuntoEscena& p) { ordenes::empezarSombra(p.x, p.y); }
 
 bool HerramientaHuecosYLineas::soltarSombra(const PuntoEscena& p) {
   editor_.estado(" ");
@@ -394,13 +370,7 @@ bool HerramientaHuecosYLineas::soltarSombra(const PuntoEscena& p) {
     // A typed name another shade holds is refused with its box.
     if (editor_.pedirNombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
   }
-  if (!s->extenderHasta(p.x, p.y)) {
-    s->quitarDe3D();
-    sombras->quitarHijo(s);
-    delete s;
-    return false;
-  }
-  s->calcularGeometria();
+  if (!ordenes::terminarSombra(*s, p.x, p.y)) return false;
   if (escena()) {
     escena()->renderer()->ResetCameraClippingRange();
     escena()->renderizar();
@@ -725,8 +695,7 @@ void HerramientaHuecosYLineas::EliminarLinea(int codigo) {
   if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + l->dameNombre() + "?", "Confirmación",
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
-  l->eliminarDeVista();
-  bdLineas::dameInstancia()->eliminarHijo(l);
+  ordenes::eliminarLinea(*l);
   if (escena()) escena()->renderizar();
 }
 

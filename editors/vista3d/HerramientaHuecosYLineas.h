@@ -114,5 +114,4 @@ class HerramientaHuecosYLineas : public HerramientaEditor3D {
   int muroCreado_ = 0;
   int lineaVentana_ = 0;
   // Numbers the names of the far shades of the run.
-  int contadorSombras_ = 0;
 };

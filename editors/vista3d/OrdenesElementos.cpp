@@ -14,6 +14,7 @@
 #include "editing/Espacios.h"
 #include "editing/Muros.h"
 #include "editing/Plantas.h"
+#include "editing/Sombras.h"
 #include "editors/DialogosEditor.h"
 #include "editors/EdicionElementos.h"
 #include "editors/escena3d/Vedificio.h"
@@ -125,11 +126,13 @@ void OrdenesElementos::EliminarElemento(int codigo) {
     case 40:
       if (auto* m = dynamic_cast<Muro*>(objeto)) eliminarMuro(*m);
       break;
-    case 4:
     case 7:
     case 39:
     case 64:
-      // A window from its wall, a shade from its list.
+      if (ordenes::eliminarSombra(*objeto)) break;
+      [[fallthrough]];
+    case 4:
+      // A window from its wall.
       if (auto* padre = dynamic_cast<Contenedor*>(objeto->damePadre())) {
         objeto->quitarDe3D();
         padre->eliminarHijo(objeto);

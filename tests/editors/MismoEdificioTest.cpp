@@ -1,6 +1,7 @@
 // The same command from both editors gives the same building: on one
-// fixture, deleting a floor, deleting a space and placing a window from the
-// plan editor and from the 3D view leave the same saved project.
+// fixture, deleting a floor, deleting a space, placing a window and drawing
+// a far shade from the plan editor and from the 3D view leave the same
+// saved project.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "editors/vista3d/OrdenesElementos.h"
 #include "model/project/Defectos.h"
 #include "model/shades/PoliLinea.h"
+#include "model/shades/Sombra.h"
 #include "project/FicheroProyecto.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EscenaPrueba.h"
@@ -158,6 +160,27 @@ TEST_F(MismoEdificioTest, SituarUnaVentana) {
   // the 3D view takes its anchor line away: each as its editor does it.
   EXPECT_EQ(sinMarcaDeVentana(desdePlano), desdeVista);
   EXPECT_NE(desdePlano.find("S1_E1_V"), std::string::npos);
+}
+
+TEST_F(MismoEdificioTest, DibujarUnaSombraLejana) {
+  // From 2 m to 6 m along a line 5 m south of the building.
+  const std::string desdePlano = tras([this] {
+    EditorPlanta& e = plano("P1");
+    e.pulsarHerramienta(Herramienta::Sombra);
+    e.pulsar(BotonRaton::Izquierdo, false, px(2), py(-5));
+    e.mover(true, px(4), py(-5));
+    e.soltar(BotonRaton::Izquierdo, false, px(6), py(-5));
+  });
+  const std::string desdeVista = tras([this] {
+    Editor3D& e = vista("P1");
+    e.huecosYLineas().btnSombraClick();
+    seleccion.ponPunto(1, 1, PuntoEscena{2, -5, 0});
+    seleccion.ponPunto(2, 2, PuntoEscena{6, -5, 0});
+    e.pulsar(1, 1, true, false);
+    e.soltar(2, 2, false);
+  });
+  EXPECT_EQ(desdePlano, desdeVista);
+  EXPECT_NE(desdePlano.find(Sombra::kMarcaFija), std::string::npos);
 }
 
 }  // namespace
