@@ -1,6 +1,6 @@
 #pragma once
 // The user's commands on a floor's spaces: made, dropped unfinished,
-// deleted, joined (Uniones.h).
+// deleted, joined (Uniones.h), and their conditioning type.
 #include <string>
 
 #include "editing/Resultado.h"
@@ -28,5 +28,19 @@ void descartarEspacio(Espacio& espacio);
 // Its outline goes unless something else of the building names it.  Marks
 // the change.
 Resultado eliminarEspacio(Espacio& espacio);
+
+// Whether a space's operating condition follows its conditioning type: the
+// 3D view's menu sets both, the plan editor's the type alone.
+enum class CondicionDelTipo { Sigue, Queda };
+
+// The space's conditioning type ("Acondicionado", "No acondicionado" or "No
+// habitable"; refused without a text for any other).  Made unhabitable, its
+// partitions pass to the spaces beside it (Espacio::definirContactoCon), as
+// the walls command and the space's dialog do, so that its neighbours keep
+// their walls toward it.  With CondicionDelTipo::Sigue a conditioned space
+// takes the building's condition ("SpaceCondition"), another the first
+// condition of its type in the edition's library (none there, or an
+// edition without conditions, leaves the one it had).  Marks the change.
+Resultado ponTipoEspacio(Espacio& espacio, const std::string& tipo, CondicionDelTipo condicion);
 
 }  // namespace ordenes

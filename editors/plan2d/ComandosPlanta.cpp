@@ -213,7 +213,8 @@ void EditorPlanta::eliminarEspacio() {
 void EditorPlanta::ponTipoEspacio(const std::string& tipo) {
   if (tipo == tipoEspacioMarcado_) return;
   tipoEspacioMarcado_ = tipo;
-  if (Espacio* e = espacioActualModelo()) e->ponAtributoTexto("TipoEspacio", tipo);
+  // The condition stays the user's: the plan editor sets the type alone.
+  if (Espacio* e = espacioActualModelo()) ordenes::ponTipoEspacio(*e, tipo, ordenes::CondicionDelTipo::Queda);
 }
 
 void EditorPlanta::crearMuros() {

@@ -9,7 +9,6 @@
 #include <vtkRenderer.h>
 
 #include "core/Poligono.h"
-#include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "editing/Espacios.h"
 #include "editing/Muros.h"
@@ -24,7 +23,6 @@
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
-#include "model/conditions/bdCondicionOperacion.h"
 #include "model/envelope/Muro.h"
 #include "model/openings/Ventana.h"
 #include "model/project/Defectos.h"
@@ -40,12 +38,6 @@ using plataforma::Botones;
 using plataforma::Icono;
 using plataforma::Respuesta;
 using editor3d::hijosPropios;
-
-std::string texto(ObjetoBase* o, const char* atributo) {
-  std::string v;
-  if (o) o->dameAtributoTexto(atributo, v);
-  return v;
-}
 
 Poligono* poligonoLlamado(const std::string& nombre) {
   return dynamic_cast<Poligono*>(bdPoligonos::dameInstancia()->buscarPorNombre(nombre));
@@ -193,41 +185,18 @@ void OrdenesElementos::EliminarMuros(int codigo) {
 
 // --- Space types and conditions --------------------------------------------------------------
 
-void OrdenesElementos::condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo) {
-  const unsigned char edicion = Version::dameInstancia()->dameVersion();
-  std::vector<std::string> nombres;
-  if (Version::conCondicionesEstandar(edicion))
-    bdCondicionOperacion::dameInstancia(0)->llenarListaPorTipo(nombres, tipo, true);
-  else if (edicion == Version::kPelmar)
-    bdCondicionOperacion::dameInstancia(3)->llenarListaPorTipo(nombres, tipo, false);
-  // A library without a condition of the type leaves the one the space had.
-  if (!nombres.empty()) espacio.ponAtributoTexto("Condicion", nombres.front());
-}
-
-void OrdenesElementos::Acondicionado(int codigo) {
+void OrdenesElementos::ponTipoEspacio(int codigo, const std::string& tipo) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
   if (!espacio) return;
-  espacio->ponAtributoTexto("TipoEspacio", "Acondicionado");
-  espacio->ponAtributoTexto("Condicion", texto(Edificio::dameInstancia(), "SpaceCondition"));
-  editor_.marcarCambios();
+  if (ordenes::mostrar(ordenes::ponTipoEspacio(*espacio, tipo, ordenes::CondicionDelTipo::Sigue)))
+    editor_.marcarCambios();
 }
 
-void OrdenesElementos::NoAcondicionado(int codigo) {
-  auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
-  if (!espacio) return;
-  espacio->ponAtributoTexto("TipoEspacio", "No acondicionado");
-  condicionDeBiblioteca(*espacio, "No acondicionado");
-  editor_.marcarCambios();
-}
+void OrdenesElementos::Acondicionado(int codigo) { ponTipoEspacio(codigo, "Acondicionado"); }
 
-void OrdenesElementos::NoHabitable(int codigo) {
-  auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
-  if (!espacio) return;
-  espacio->ponAtributoTexto("TipoEspacio", "No habitable");
-  espacio->definirContactoCon();
-  condicionDeBiblioteca(*espacio, "No habitable");
-  editor_.marcarCambios();
-}
+void OrdenesElementos::NoAcondicionado(int codigo) { ponTipoEspacio(codigo, "No acondicionado"); }
+
+void OrdenesElementos::NoHabitable(int codigo) { ponTipoEspacio(codigo, "No habitable"); }
 
 void OrdenesElementos::ListarCondiciones(int codigo, const std::string& caption) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));

@@ -59,7 +59,8 @@ class OrdenesElementos {
   bool eliminarPlanta(Planta& planta);
   void eliminarEspacio(Espacio& espacio);
   void eliminarMuro(Muro& muro);
-  void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
+  // The conditioning type with the condition that follows it.
+  void ponTipoEspacio(int codigo, const std::string& tipo);
 
   EditorHerramientas3D& editor_;
 };

@@ -1,5 +1,6 @@
-// A floor's spaces made, dropped unfinished and deleted.  The invariant of
-// a deletion first: no element of the building names the space that went.
+// A floor's spaces made, dropped unfinished, deleted and given their
+// conditioning type.  The invariant of a deletion first: no element of the
+// building names the space that went.
 #include "editing/Espacios.h"
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
 #include "editing/Busquedas.h"
+#include "tests/editors/CondicionesPrueba.h"
 #include "tests/editors/EdificioPrueba.h"
 
 namespace {
@@ -120,5 +122,59 @@ INSTANTIATE_TEST_SUITE_P(
         // The space above goes: the ones below get their ceilings.
         CasoEliminar{"SobreOtros", nullptr, "S3", 5}),
     [](const ::testing::TestParamInfo<CasoEliminar>& i) { return std::string(i.param.nombre); });
+
+struct CasoTipo {
+  const char* nombre;
+  const char* tipo;
+  ordenes::CondicionDelTipo condicion;
+  const char* condicionAntes;  // S1's
+  const char* condicionDespues;
+  bool hecho;
+  bool pasaLaParticion;  // S1's partition toward S2 becomes S2's
+};
+
+void PrintTo(const CasoTipo& c, std::ostream* os) { *os << c.nombre; }
+
+class TipoEspacioTest : public EspaciosTest, public ::testing::WithParamInterface<CasoTipo> {};
+
+// The same building whichever editor's menu gave the type: an unhabitable
+// space's neighbour holds the wall between them, with or without "Muros"
+// after.
+TEST_P(TipoEspacioTest, TipoCondicionYParticiones) {
+  const CasoTipo& c = GetParam();
+  construirDosPlantas();
+  pruebas::anadirCondicionesPrueba();
+  s1->buscarPorNombre("S1_I1")->ponAtributoTexto("Vecino", "S2");
+  Edificio::dameInstancia()->ponAtributoTexto("SpaceCondition", "Oficina 8h");
+  s1->ponAtributoTexto("Condicion", c.condicionAntes);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
+  const int antesS2 = s2->dameNumeroHijos();
+
+  const ordenes::Resultado r = ordenes::ponTipoEspacio(*s1, c.tipo, c.condicion);
+  EXPECT_EQ(r.hecho(), c.hecho);
+  EXPECT_TRUE(r.rechazo().empty());
+  EXPECT_EQ(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios), c.hecho);
+  EXPECT_EQ(atributo(s1, "TipoEspacio"), c.hecho ? c.tipo : "Acondicionado");
+  EXPECT_EQ(atributo(s1, "CondicionesOperacionales"), c.condicionDespues);
+  EXPECT_EQ(s1->buscarPorNombre("S1_I1") == nullptr, c.pasaLaParticion);
+  EXPECT_EQ(s2->dameNumeroHijos(), antesS2 + (c.pasaLaParticion ? 1 : 0));
+  EXPECT_EQ(nombran("S1"), c.pasaLaParticion ? 1 : 0);
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+using C = ordenes::CondicionDelTipo;
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TipoEspacioTest,
+    ::testing::Values(
+        // The 3D view's menu: the condition of the type from the library.
+        CasoTipo{"NoHabitableVista3D", "No habitable", C::Sigue, "Oficina 8h", "Almacén", true, true},
+        // The plan editor's: the type alone, the partition handed over all the same.
+        CasoTipo{"NoHabitablePlano", "No habitable", C::Queda, "Oficina 8h", "Oficina 8h", true, true},
+        // No condition of the type in the library: the space keeps its own.
+        CasoTipo{"NoAcondicionadoSinCondicion", "No acondicionado", C::Sigue, "Almacén", "Almacén", true, false},
+        // Conditioned: the building's condition.
+        CasoTipo{"AcondicionadoDelEdificio", "Acondicionado", C::Sigue, "Almacén", "Oficina 8h", true, false},
+        CasoTipo{"TipoDesconocido", "Habitable", C::Sigue, "Almacén", "Almacén", false, false}),
+    [](const ::testing::TestParamInfo<CasoTipo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The same command from both editors gives the same building: on one
-// fixture, deleting a floor, deleting a space, placing a window and drawing
-// a far shade from the plan editor and from the 3D view leave the same
-// saved project.
+// fixture, deleting a floor, deleting a space, placing a window, drawing a
+// far shade and making a space unhabitable from the plan editor and from
+// the 3D view leave the same saved project.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -160,6 +160,23 @@ TEST_F(MismoEdificioTest, SituarUnaVentana) {
   // the 3D view takes its anchor line away: each as its editor does it.
   EXPECT_EQ(sinMarcaDeVentana(desdePlano), desdeVista);
   EXPECT_NE(desdePlano.find("S1_E1_V"), std::string::npos);
+}
+
+TEST_F(MismoEdificioTest, UnEspacioNoHabitable) {
+  // S1's partition toward S2 passes to S2 in both (no condition library
+  // here, so the 3D view's condition of the type leaves S1's as it is).
+  auto vecino = [this] { s1->buscarPorNombre("S1_I1")->ponAtributoTexto("Vecino", "S2"); };
+  const std::string desdePlano = tras([&] {
+    vecino();
+    plano("P1", "S1").ponTipoEspacio("No habitable");
+  });
+  const std::string desdeVista = tras([&] {
+    vecino();
+    vista("P1").ordenesElementos().NoHabitable(s1->dameCodigoUnico());
+  });
+  EXPECT_EQ(desdePlano, desdeVista);
+  EXPECT_EQ(desdePlano.find("\"S1_I1\""), std::string::npos);
+  EXPECT_NE(desdePlano.find("\"S2_PI"), std::string::npos);
 }
 
 TEST_F(MismoEdificioTest, DibujarUnaSombraLejana) {
