@@ -195,15 +195,19 @@ void InformesPelmar::escribirLibreriaPDF(DocumentoPDF& d) {
   if (bdHorariosAnuales* horarios = bdHorariosAnuales::existente(bdLibreria::kPrograma);
       horarios && horarios->dameNumeroHijos() > 0) {
     d.escribirTitulo("Horarios ", 1);
+    // Each used schedule on a page of its own, the first under the heading
+    // (however many unused ones stand before it in the list).
+    bool primero = true;
     for (int i = 0; i < horarios->dameNumeroHijos(); ++i) {
       ObjetoBase* h = horarios->dameHijo(i);
       bool utilizado = false;
       h->dameAtributoLogico("Utilizado", utilizado);
       if (!utilizado) continue;
-      if (i != 0) {
+      if (!primero) {
         d.finPagina();
         d.nuevaPagina();
       }
+      primero = false;
       h->escribirPDF(d.comoInforme());
     }
   }

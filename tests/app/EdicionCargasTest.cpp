@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -151,6 +152,18 @@ TEST_F(EdicionCargas, UnGrupoConservaLosResultadosYAmbosInformesSeEscriben) {
     EXPECT_NE(texto.find("Resultados Para las Uniones de Espacios"), std::string::npos);
     EXPECT_NE(texto.find("Fachada sur"), std::string::npos);
   }
+  // The schedules begin under their heading, which never has a page of
+  // its own (the office's first schedule in the list is not used).
+  bool horarios = false;
+  for (const pruebas::PaginaPDF& p : pruebas::paginasPDF(demanda, tmp.ruta() / "paginas")) {
+    const auto hay = [&p](const char* palabra) {
+      return std::any_of(p.palabras.begin(), p.palabras.end(), [&](const auto& w) { return w.texto == palabra; });
+    };
+    if (!hay("Horarios")) continue;
+    horarios = true;
+    EXPECT_TRUE(hay("Esquemas"));
+  }
+  EXPECT_TRUE(horarios);
   for (const char* grafico : {"CalEdi.jpg", "RefrigEdi.jpg"}) {
     const QImage imagen(QString::fromStdString(Directorios::dameInstancia()->dameRutaTemporal(grafico)));
     EXPECT_EQ(imagen.size(), QSize(545, 260)) << grafico;
