@@ -19,7 +19,8 @@ void quitarCapasNoMarcadas(std::vector<std::string>& capas, const std::vector<st
   }
 }
 
-TforVentanaCapas::TforVentanaCapas(QWidget* propietario, std::vector<std::string>& capas)
+TforVentanaCapas::TforVentanaCapas(QWidget* propietario, std::vector<std::string>& capas,
+                                   const std::vector<bool>* marcadas)
     : QDialog(propietario), capas_(capas) {
   setObjectName("forVentanaCapas");
   setWindowTitle("Capas");
@@ -32,10 +33,11 @@ TforVentanaCapas::TforVentanaCapas(QWidget* propietario, std::vector<std::string
   Label1->setFont(letra);
   checkcapas = new QListWidget(this);
   checkcapas->setObjectName("checkcapas");
-  for (const std::string& c : capas_) {
-    auto* e = new QListWidgetItem(QString::fromStdString(c), checkcapas);
+  for (std::size_t i = 0; i < capas_.size(); ++i) {
+    auto* e = new QListWidgetItem(QString::fromStdString(capas_[i]), checkcapas);
     e->setFlags(e->flags() | Qt::ItemIsUserCheckable);
-    e->setCheckState(Qt::Checked);
+    const bool marcada = !marcadas || i >= marcadas->size() || (*marcadas)[i];
+    e->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
   }
   Button1 = new QPushButton("Aceptar", this);
   Button1->setObjectName("Button1");
@@ -57,7 +59,7 @@ void TforVentanaCapas::Button1Click() {
   accept();
 }
 
-void elegirCapasDXF(std::vector<std::string>& capas) {
+bool elegirCapasDXF(std::vector<std::string>& capas) {
   TforVentanaCapas f(nullptr, capas);
-  formularios::mostrarModal(f);
+  return formularios::mostrarModal(f) == QDialog::Accepted;
 }

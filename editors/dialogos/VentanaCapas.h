@@ -1,7 +1,8 @@
 #pragma once
-// The layer choice of a DXF plan read for the 3D view ("Capas"): every
-// layer of the drawing listed checked; "Aceptar" takes the unchecked ones
-// out of the reader's list, so that only the checked layers are drawn.
+// The layer choice of a DXF plan ("Capas"): every layer of the drawing
+// listed, checked unless it is shown hidden; "Aceptar" takes the unchecked
+// ones out of the list, so that only the checked layers are drawn.  Escape
+// leaves the list as it was and the dialog rejected.
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ void quitarCapasNoMarcadas(std::vector<std::string>& capas, const std::vector<st
 
 class TforVentanaCapas : public QDialog {
  public:
-  // The list is the reader's (not owned).
-  TforVentanaCapas(QWidget* propietario, std::vector<std::string>& capas);
+  // The list is the caller's (not owned); `marcadas`, when given, says which
+  // of its layers start checked.
+  TforVentanaCapas(QWidget* propietario, std::vector<std::string>& capas,
+                   const std::vector<bool>* marcadas = nullptr);
 
   QLabel* Label1;
   QListWidget* checkcapas;
@@ -32,5 +35,5 @@ class TforVentanaCapas : public QDialog {
 };
 
 // The DXF reader's layer choice through the form, shown modally
-// (LeerDXF::instalarElegirCapas takes it).
-void elegirCapasDXF(std::vector<std::string>& capas);
+// (LeerDXF::instalarElegirCapas takes it): false when it was given up.
+bool elegirCapasDXF(std::vector<std::string>& capas);

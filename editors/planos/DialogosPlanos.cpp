@@ -152,7 +152,3 @@ TforVentanaUnidadesDXF::TforVentanaUnidadesDXF(QWidget* propietario, float& unid
 void TforVentanaUnidadesDXF::btnAceptarClick() {
   if (aceptarUnidad(s(edtUnidad), unidad_)) accept();
 }
-
-void TforVentanaUnidadesDXF::reject() {
-  if (aceptarUnidad(s(edtUnidad), unidad_)) QDialog::accept();
-}

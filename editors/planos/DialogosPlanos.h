@@ -59,9 +59,8 @@ class TforVentanaUnidadesDXF : public QDialog {
   // The edit starts at "1.000", whatever the variable holds.
   TforVentanaUnidadesDXF(QWidget* propietario, float& unidad);
   void btnAceptarClick();
-  // Closing the window checks the value as "Aceptar" does, and refuses to
-  // close until it is above 0.
-  void reject() override;
+  // Closing the window (Escape among others) leaves the unit as it was and
+  // the dialog rejected: the caller gives its load up.
   QLineEdit* edtUnidad = nullptr;
   QPushButton* btnAceptar = nullptr;
 

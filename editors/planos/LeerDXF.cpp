@@ -1,9 +1,11 @@
 #include "editors/planos/LeerDXF.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include <QImage>
@@ -281,6 +283,33 @@ std::optional<std::string> buscarDibujo(const std::string& ruta) {
   return elegido;
 }
 
+// The bytes of a drawing as its text, by the encoding its start tells: a
+// UTF-16 text (its byte-order mark) becomes UTF-8, a UTF-8 mark is dropped.
+// What no text reader can take (a binary DXF, NUL bytes) is refused: the
+// reason, empty when the text can be read.
+std::string textoDeDibujo(std::string& bytes) {
+  const auto empieza = [&bytes](std::string_view marca) { return bytes.compare(0, marca.size(), marca) == 0; };
+  if (empieza("\xFF\xFE") || empieza("\xFE\xFF")) {
+    const bool bajoPrimero = bytes[0] == '\xFF';
+    if (bytes.size() % 2 != 0) return "está escrito en UTF-16 pero termina a media letra: está cortado";
+    std::u16string texto;
+    texto.reserve(bytes.size() / 2 - 1);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+      texto.push_back(static_cast<char16_t>(bajoPrimero ? a | b << 8 : b | a << 8));
+    }
+    bytes = QString::fromUtf16(texto.data(), static_cast<int>(texto.size())).toStdString();
+  } else if (empieza("\xEF\xBB\xBF")) {
+    bytes.erase(0, 3);
+  } else if (empieza("AutoCAD Binary DXF")) {
+    return "es un DXF binario: guárdelo desde su programa de dibujo como DXF de texto (ASCII)";
+  }
+  if (const std::size_t nulo = bytes.find('\0'); nulo != std::string::npos)
+    return "no es un DXF de texto: tiene un carácter nulo en la línea " +
+           std::to_string(1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(nulo), '\n'));
+  return {};
+}
+
 } // namespace
 
 struct LeerDXF::Lectura {
@@ -309,17 +338,28 @@ LeerDXF::ElegirCapas LeerDXF::instalarElegirCapas(ElegirCapas elegir) {
 LeerDXF::LeerDXF(int capacidad) : capacidad_(capacidad) {}
 LeerDXF::~LeerDXF() = default;
 
-bool LeerDXF::mostrada(const std::string& capa) const {
+int LeerDXF::indiceCapa(const std::string& capa) const {
   const std::string m = mayusculas(capa);
-  for (const std::string& c : capasMayusculas_)
-    if (c == m) return true;
-  return false;
+  for (std::size_t i = 0; i < capasMayusculas_.size(); ++i)
+    if (capasMayusculas_[i] == m) return static_cast<int>(i);
+  return -1;
 }
 
-bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
+bool LeerDXF::mostrada(const std::string& capa) const { return indiceCapa(capa) >= 0; }
+
+namespace {
+LeerDXF::Extension enMetros(const LeerDXF::Extension& e, float unidad) {
+  return {e.minimoX * unidad, e.maximoX * unidad, e.minimoY * unidad, e.maximoY * unidad};
+}
+}  // namespace
+
+bool LeerDXF::leer(const std::string& ruta, Modo modo, float& escala) {
   puntos_.clear();
   segmentos_.clear();
+  capaSegmentos_.clear();
   extension_ = {};
+  extensionVisible_ = {};
+  cancelada_ = false;
   const auto error = [](const std::string& texto) {
     plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
     return false;
@@ -337,6 +377,8 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
                  std::to_string(kTamanoMaximo >> 20) + " MB)");
   std::string bytes;
   if (!plataforma::leerBytes(camino.string(), bytes)) return error("No se puede abrir el fichero: " + ruta);
+  if (const std::string motivo = textoDeDibujo(bytes); !motivo.empty())
+    return error("El fichero " + ruta + " " + motivo);
   if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return error("El fichero " + ruta + " está vacío");
   const auto abrir = [&bytes](std::istringstream& f) {
     f.str(bytes);
@@ -351,7 +393,7 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
     capas_.push_back(c);
     capasMayusculas_.push_back(mayusculas(c));
   };
-  Lectura l;
+  Lectura l, visible;
   try {
     // First the extents of the whole drawing and its layers: those of its
     // table, then those its entities name.
@@ -373,10 +415,19 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
     if (entidades == 0)
       return error("El fichero " + ruta +
                    " no tiene ningún dibujo: ninguna línea, polilínea, círculo ni arco en su sección ENTITIES");
-    if (modo != Modo::Plano) {
-      for (const std::string& c : capasEntidades) anadirCapa(c);
-      if (modo == Modo::Vista3D && elegirCapas()) {
-        elegirCapas()(capas_);
+    if (modo != Modo::Plano) for (const std::string& c : capasEntidades) anadirCapa(c);
+    // The questions of the 3D mode, once the drawing is known to read: its
+    // unit, then its layers; either answered with Escape gives up the read.
+    if (modo == Modo::Vista3D) {
+      if (pedirUnidad_ && !pedirUnidad_(escala)) {
+        cancelada_ = true;
+        return false;
+      }
+      if (elegirCapas()) {
+        if (!elegirCapas()(capas_)) {
+          cancelada_ = true;
+          return false;
+        }
         capasMayusculas_.clear();
         for (const std::string& c : capas_) capasMayusculas_.push_back(mayusculas(c));
       }
@@ -386,10 +437,14 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
     recorrer(
         f, false,
         [&](const Trazo& t) {
-          if (!t.conCapa || !mostrada(t.capa) || t.puntos.empty()) return;
+          const int capa = t.conCapa ? indiceCapa(t.capa) : -1;
+          if (capa < 0 || t.puntos.empty()) return;
           const int primero = static_cast<int>(puntos_.size());
-          for (const auto& q : t.puntos)
+          for (const auto& q : t.puntos) {
             puntos_.push_back({(q[0] - l.minX) * escala, (q[1] - l.minY) * escala, kAlturaPuntos});
+            visible.ampliar(q[0], q[1]);
+          }
+          if (t.centro) visible.ampliar((*t.centro)[0], (*t.centro)[1]);
           const int n = static_cast<int>(t.puntos.size());
           const auto celda = [&](int a, int b) {
             if (static_cast<int>(segmentos_.size()) >= capacidad_) {
@@ -397,6 +452,7 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
               throw CapacidadSuperada{};
             }
             segmentos_.push_back({a, b});
+            capaSegmentos_.push_back(capa);
           };
           for (int i = 1; i < n; ++i) celda(primero + i - 1, primero + i);
           if (t.cerrado && n >= 2) celda(primero + n - 1, primero);
@@ -419,17 +475,41 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
   }
   extension_ = {static_cast<float>(l.minX), static_cast<float>(l.maxX), static_cast<float>(l.minY),
                 static_cast<float>(l.maxY)};
+  // A plan in the 3D view is placed by what it shows: the points start at
+  // the lower-left corner of the layers shown, not of hidden ones.
+  if (modo != Modo::Vista2D && visible.hayExtension) {
+    const double dx = (visible.minX - l.minX) * escala, dy = (visible.minY - l.minY) * escala;
+    for (auto& q : puntos_) {
+      q[0] -= dx;
+      q[1] -= dy;
+    }
+  }
+  if (visible.hayExtension)
+    extensionVisible_ = {static_cast<float>(visible.minX), static_cast<float>(visible.maxX),
+                         static_cast<float>(visible.minY), static_cast<float>(visible.maxY)};
   return true;
 }
 
 vtkSmartPointer<vtkPolyData> LeerDXF::leerVista3D(const std::string& ruta, float unidad) {
+  return leerVista3D(ruta, [unidad](float& u) {
+    u = unidad;
+    return true;
+  });
+}
+
+vtkSmartPointer<vtkPolyData> LeerDXF::leerVista3D(const std::string& ruta, const PedirUnidad& pedirUnidad) {
   if (!plataforma::buscarFichero(ruta)) {
     plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta, "Error", plataforma::Icono::Error);
     return nullptr;
   }
-  if (!leer(ruta, Modo::Vista3D, unidad)) return nullptr;
-  extension_ = {extension_.minimoX * unidad, extension_.maximoX * unidad, extension_.minimoY * unidad,
-                extension_.maximoY * unidad};
+  pedirUnidad_ = pedirUnidad;
+  float unidad = 1.0f;
+  const bool leido = leer(ruta, Modo::Vista3D, unidad);
+  pedirUnidad_ = {};
+  if (!leido) return nullptr;
+  unidad_ = unidad;
+  extension_ = enMetros(extension_, unidad);
+  extensionVisible_ = enMetros(extensionVisible_, unidad);
   return polyDataDeSegmentos(puntos_, segmentos_);
 }
 
@@ -451,8 +531,9 @@ vtkSmartPointer<vtkPolyData> LeerDXF::leerPlano(std::string& fichero, float unid
     fichero = copia.empty() ? ruta : copia;
   }
   if (!leer(ruta, Modo::Plano, unidad)) return nullptr;
-  extension_ = {extension_.minimoX * unidad, extension_.maximoX * unidad, extension_.minimoY * unidad,
-                extension_.maximoY * unidad};
+  unidad_ = unidad;
+  extension_ = enMetros(extension_, unidad);
+  extensionVisible_ = enMetros(extensionVisible_, unidad);
   return polyDataDeSegmentos(puntos_, segmentos_);
 }
 
@@ -465,7 +546,8 @@ bool LeerDXF::leerVista2D(const std::string& ruta, QImage& imagen) {
   }
   // The extents first: they fix the picture's scale.
   escala2D_ = kPixelesPorUnidad2D;
-  if (!leer(camino, Modo::Vista2D, 1.0f)) return false;
+  float unidad = 1.0f;
+  if (!leer(camino, Modo::Vista2D, unidad)) return false;
   const double ancho = double(extension_.maximoX) - extension_.minimoX;
   const double alto = double(extension_.maximoY) - extension_.minimoY;
   const double mayor = std::max(ancho, alto);

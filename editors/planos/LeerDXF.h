@@ -7,7 +7,9 @@
 //
 // The file is read as pairs of lines: a group code and its value, each
 // without its blanks (a right-justified code reads as the code, a layer "A B"
-// as "AB"), CR LF or LF.  Sections are named on group 2, entities and table
+// as "AB"), CR LF or LF, in Windows-1252 or UTF-8, or in UTF-16 with its
+// byte-order mark (a binary DXF, or NUL bytes in the text, are refused with
+// the reason).  Sections are named on group 2, entities and table
 // entries on group 0, so a layer called "LINE" is only a layer.  A value that
 // is no plain decimal number where one is expected (in any group of
 // numbers, read or not), a number beyond what a
@@ -61,9 +63,12 @@ class LeerDXF {
   };
 
   // The layer choice of the 3D mode: given the drawing's layers, removes
-  // those the user does not want to see.  With none installed every layer
-  // is shown.
-  using ElegirCapas = std::function<void(std::vector<std::string>& capas)>;
+  // those the user does not want to see; false when the user gives up the
+  // load.  With none installed every layer is shown.
+  using ElegirCapas = std::function<bool(std::vector<std::string>& capas)>;
+  // The unit of the 3D mode, asked once the drawing has been read: metres
+  // per drawing unit (above 0); false when the user gives up the load.
+  using PedirUnidad = std::function<bool(float& unidad)>;
   // Returns the one installed before.
   static ElegirCapas instalarElegirCapas(ElegirCapas elegir);
 
@@ -75,6 +80,13 @@ class LeerDXF {
   // 3D mode: the drawing at the full path, with `unidad` metres per drawing
   // unit (above 0).  Null, after the message, when it cannot be read.
   vtkSmartPointer<vtkPolyData> leerVista3D(const std::string& ruta, float unidad);
+  // The same with the unit asked (and then the layers) once the drawing is
+  // known to read; null without a message when either question is given up
+  // (cancelada()).
+  vtkSmartPointer<vtkPolyData> leerVista3D(const std::string& ruta, const PedirUnidad& pedirUnidad);
+  bool cancelada() const { return cancelada_; }
+  // The unit of the last 3D or plan read.
+  float unidad() const { return unidad_; }
   // Plan mode: the file named relative to the plans folder, showing the
   // layers given (a plan read back from a project).  A missing drawing may
   // be located by the user: it is then copied into the plans folder (under a
@@ -94,8 +106,15 @@ class LeerDXF {
   const std::vector<std::array<double, 3>>& puntos() const { return puntos_; }
   const std::vector<std::array<int, 2>>& segmentos() const { return segmentos_; }
   // The drawing's extents in metres (3D and plan modes), or in drawing
-  // units (2D mode); 0 for a drawing without entities.
+  // units (2D mode); 0 for a drawing without entities.  The 2D mode's
+  // points start at its lower-left corner.
   const Extension& extension() const { return extension_; }
+  // The extents of what is shown (the layers shown), in the same units;
+  // 0 when nothing is.  The points of the 3D and plan modes start at their
+  // lower-left corner, so that a plan is placed by what it shows.
+  const Extension& extensionVisible() const { return extensionVisible_; }
+  // The layer of each segment: its index in capas().
+  const std::vector<int>& capasSegmentos() const { return capaSegmentos_; }
   // The layers shown (3D and 2D modes: those of the drawing's table, then
   // those only its entities name, each once, less those the user left out
   // in the 3D mode).
@@ -105,14 +124,23 @@ class LeerDXF {
 
  private:
   enum class Modo { Vista3D, Plano, Vista2D };
-  bool leer(const std::string& ruta, Modo modo, float escala);
+  // `escala` multiplies the drawing's coordinates; the 3D mode's unit
+  // question gives it.
+  bool leer(const std::string& ruta, Modo modo, float& escala);
   bool mostrada(const std::string& capa) const;
+  // The layer's index among those shown (-1: not shown).
+  int indiceCapa(const std::string& capa) const;
   struct Lectura;
 
   int capacidad_;
   std::vector<std::array<double, 3>> puntos_;
   std::vector<std::array<int, 2>> segmentos_;
+  std::vector<int> capaSegmentos_;
   Extension extension_;
+  Extension extensionVisible_;
+  PedirUnidad pedirUnidad_;
+  bool cancelada_ = false;
+  float unidad_ = 1.0f;
   std::vector<std::string> capas_;
   std::vector<std::string> capasMayusculas_;
   float escala2D_ = kPixelesPorUnidad2D;

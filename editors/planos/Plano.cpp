@@ -421,7 +421,7 @@ bool Plano::leer(LeerBDL* r, DestinoPlanos* destino) {
   } else {
     LeerDXF dxf;
     vtkSmartPointer<vtkPolyData> dibujo = dxf.leerPlano(fichero_, unidad, capas_);
-    if (!dibujo || !cargarDXF(destino, cota_, dibujo, dxf.extension(), capas_)) return soltar();
+    if (!dibujo || !cargarDXF(destino, cota_, dibujo, dxf.extensionVisible(), capas_)) return soltar();
     unidad_ = unidad;
   }
   x_ = x;

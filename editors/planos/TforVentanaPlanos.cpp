@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ QPushButton* boton(QWidget* w, const char* texto, const char* nombre) {
 } // namespace
 
 TforVentanaPlanos::TforVentanaPlanos(QWidget* propietario, TrabajoPlanos* trabajo)
-    : QWidget(propietario, Qt::Window), trabajo_(trabajo) {
+    : QWidget(propietario, Qt::Tool), trabajo_(trabajo) {
   setObjectName("forVentanaPlanos");
   setWindowTitle("Planos");
   gdPlanos = new QTableWidget(0, 4, this);
@@ -58,6 +59,14 @@ TforVentanaPlanos::TforVentanaPlanos(QWidget* propietario, TrabajoPlanos* trabaj
   connect(btnCargar, &QPushButton::clicked, this, [this] { btnCargarClick(); });
   connect(btnCalibrar, &QPushButton::clicked, this, [this] { btnCalibrarClick(); });
   connect(btnEliminar, &QPushButton::clicked, this, [this] { btnEliminarClick(); });
+}
+
+void TforVentanaPlanos::keyPressEvent(QKeyEvent* suceso) {
+  if (suceso->key() == Qt::Key_Escape && suceso->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(suceso);
 }
 
 void TforVentanaPlanos::showEvent(QShowEvent* suceso) {

@@ -2,9 +2,9 @@
 // The plans window "Planos": the project's plan underlays, one row each
 // (name, file, visible, level), where the user shows or hides a plan,
 // changes its level, loads a new plan, starts placing a plan by its
-// reference points and deletes a plan.  Not modal; opened from the 3D
-// editor, whose plan work (TrabajoPlanos) it hands the loading and the
-// reference points.
+// reference points and deletes a plan.  Not modal: a tool window of the 3D
+// editor, kept above the main window, that Escape closes; the editor's plan
+// work (TrabajoPlanos) takes the loading and the reference points.
 #include <string>
 
 #include <QWidget>
@@ -39,6 +39,7 @@ class TforVentanaPlanos : public QWidget {
 
  protected:
   void showEvent(QShowEvent* suceso) override;
+  void keyPressEvent(QKeyEvent* suceso) override;
 
  private:
   // The plan named in the first cell of the row; null when none.

@@ -62,15 +62,17 @@ void TrabajoPlanos::cargarPlano() {
     cursor(false);
   };
   if (QString::fromStdString(Util::dameExtension(*ruta)).compare("dxf", Qt::CaseInsensitive) == 0) {
-    float unidad = 1.0f;
-    {
-      TforVentanaUnidadesDXF unidades(entorno_.ventana, unidad);
-      formularios::mostrarModal(unidades);
-    }
+    // The unit is asked once the drawing reads; Escape on it (or on the
+    // layers) gives the load up.
     LeerDXF lector;
-    vtkSmartPointer<vtkPolyData> dibujo = lector.leerVista3D(*ruta, unidad);
+    vtkSmartPointer<vtkPolyData> dibujo = lector.leerVista3D(*ruta, [this](float& unidad) {
+      unidad = 1.0f;
+      TforVentanaUnidadesDXF unidades(entorno_.ventana, unidad);
+      return formularios::mostrarModal(unidades) == QDialog::Accepted;
+    });
+    const float unidad = lector.unidad();
     Plano* plano = dibujo ? crearPlano() : nullptr;
-    if (!plano || !plano->cargarDXF(entorno_.destino, cota, dibujo, lector.extension(), lector.capas()))
+    if (!plano || !plano->cargarDXF(entorno_.destino, cota, dibujo, lector.extensionVisible(), lector.capas()))
       return fallo(plano);
     hayPlano_ = true;
     planoActual_ = plano->dameNombre();

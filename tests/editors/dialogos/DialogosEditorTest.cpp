@@ -163,7 +163,9 @@ TEST_F(DialogosEditorTest, DistanciaYCotasEnSusFormularios) {
   EXPECT_TRUE(cambiado());
 }
 
-TEST_F(DialogosEditorTest, LaUnidadDXFNoSeCierraSinUnValorValido) {
+// "Aceptar" takes only a unit above 0; Escape gives the question up with
+// the unit as it was, whatever is typed.
+TEST_F(DialogosEditorTest, LaUnidadDXFSeAceptaValidaOSeCancela) {
   float unidad = 0.01f;
   TforVentanaUnidadesDXF d(nullptr, unidad);
   EXPECT_EQ(d.windowTitle(), "Unidad");
@@ -173,12 +175,14 @@ TEST_F(DialogosEditorTest, LaUnidadDXFNoSeCierraSinUnValorValido) {
   pulsar(d.btnAceptar);
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(avisos.ultimo().texto, "Valor no valido");
-  d.close();
-  EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(unidad, 0.01f);
   teclear(d.edtUnidad, "0.001");
-  d.close();  // closed with a good value: taken
+  QTest::keyClick(&d, Qt::Key_Escape);
   EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_EQ(unidad, 0.01f);
+  d.show();
+  pulsar(d.btnAceptar);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(unidad, 0.001f);
 }
 

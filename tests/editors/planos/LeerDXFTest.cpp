@@ -199,22 +199,60 @@ TEST_F(LeerDXFTest, CapasDelDibujo) {
   auto anterior = LeerDXF::instalarElegirCapas([](std::vector<std::string>& capas) {
     std::erase(capas, "LINE");
     std::erase(capas, "Otra");
+    return true;
   });
   LeerDXF elegido;
   ASSERT_TRUE(leer3D(elegido, d));
-  LeerDXF::instalarElegirCapas(anterior);
   EXPECT_EQ(elegido.capas(), (std::vector<std::string>{"MUROS", "CapaUno"}));
   EXPECT_EQ(elegido.segmentos().size(), 2u);
-  // The extents stay those of the whole drawing.
+  EXPECT_EQ(elegido.capasSegmentos(), (std::vector<int>{0, 1}));
+  // The extents stay the whole drawing's; what is shown has extents of its
+  // own, whose corner the points start from.
   EXPECT_FLOAT_EQ(elegido.extension().maximoY, 4);
+  EXPECT_FLOAT_EQ(elegido.extensionVisible().minimoY, 0);
+  EXPECT_FLOAT_EQ(elegido.extensionVisible().maximoY, 1);
 
-  // A plan read back shows its stored layers.
+  // The unit is asked once the drawing is read, before the layers: a
+  // drawing that does not read asks nothing, and Escape on either question
+  // gives the load up without a message.
+  int preguntas = 0;
+  const auto unidad = [&preguntas](float u) {
+    return [&preguntas, u](float& v) {
+      ++preguntas;
+      v = u;
+      return u > 0;
+    };
+  };
+  avisos.olvidar();
+  LeerDXF roto;
+  EXPECT_FALSE(roto.leerVista3D(tmp.escribir("fuera/roto.dxf", "  0\nSECTION\n"), unidad(1)));
+  EXPECT_EQ(preguntas, 0);
+  EXPECT_FALSE(roto.cancelada());
+  LeerDXF enMilimetros;
+  ASSERT_TRUE(enMilimetros.leerVista3D(escribir(d), unidad(0.001f)));
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_FLOAT_EQ(enMilimetros.extensionVisible().maximoY, 0.001f);
+  EXPECT_FLOAT_EQ(enMilimetros.unidad(), 0.001f);
+  avisos.olvidar();
+  LeerDXF sinUnidad;
+  EXPECT_FALSE(sinUnidad.leerVista3D(escribir(d), unidad(0)));
+  EXPECT_TRUE(sinUnidad.cancelada());
+  LeerDXF::instalarElegirCapas([](std::vector<std::string>&) { return false; });
+  LeerDXF sinCapas;
+  EXPECT_FALSE(sinCapas.leerVista3D(escribir(d), unidad(1)));
+  EXPECT_TRUE(sinCapas.cancelada());
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  LeerDXF::instalarElegirCapas(anterior);
+
+  // A plan read back shows its stored layers, its points from their corner
+  // (the layer lies at y = 3 in the drawing).
   tmp.escribir("planos/guardado.dxf", d.texto());
   LeerDXF plano;
   std::string fichero = "guardado.dxf";
   ASSERT_TRUE(plano.leerPlano(fichero, 1.0f, {"otra"}));
   EXPECT_EQ(plano.segmentos().size(), 1u);
-  EXPECT_EQ(plano.puntos()[0][1], 3.0);
+  EXPECT_EQ(plano.puntos()[0][1], 0.0);
+  EXPECT_FLOAT_EQ(plano.extensionVisible().minimoY, 3);
 }
 
 // However the file is written, the same drawing reads the same, and its
@@ -256,6 +294,33 @@ TEST_F(LeerDXFTest, FormasDeEscribirElFichero) {
   EXPECT_EQ(r.segmentos(), base.segmentos());
 }
 
+// A drawing saved in UTF-16 (with its byte-order mark, either order) or in
+// UTF-8 with its mark reads as the same drawing, its layer names whole.
+TEST_F(LeerDXFTest, CodificacionesDelTexto) {
+  const std::string texto =
+      TextoDXF().conCRLF().entidades().linea("Cañería", 0, 0, 10, 0).linea("Cañería", 0, 0, 0, 5).fin().texto();
+  LeerDXF base;
+  ASSERT_TRUE(base.leerVista3D(tmp.escribir("fuera/base.dxf", texto), 1.0f));
+  const QString q = QString::fromStdString(texto);
+  const auto utf16 = [&q](bool bajoPrimero) {
+    std::string b = bajoPrimero ? "\xFF\xFE" : "\xFE\xFF";
+    for (QChar c : q) {
+      const char bajo = static_cast<char>(c.unicode() & 0xFF), alto = static_cast<char>(c.unicode() >> 8);
+      b += bajoPrimero ? std::string{bajo, alto} : std::string{alto, bajo};
+    }
+    return b;
+  };
+  for (const auto& [nombre, bytes] : {std::pair{"UTF-16 LE", utf16(true)}, std::pair{"UTF-16 BE", utf16(false)},
+                                      std::pair{"UTF-8 con marca", "\xEF\xBB\xBF" + texto}}) {
+    SCOPED_TRACE(nombre);
+    LeerDXF r;
+    ASSERT_TRUE(r.leerVista3D(tmp.escribir("fuera/codificado.dxf", bytes), 1.0f)) << avisos.ultimo().texto;
+    EXPECT_EQ(r.segmentos(), base.segmentos());
+    EXPECT_EQ(r.puntos(), base.puntos());
+    EXPECT_EQ(r.capas(), std::vector<std::string>{"Cañería"});
+  }
+}
+
 TEST_F(LeerDXFTest, UnValorQueNoEsNumeroDiceSuLinea) {
   const TextoDXF d = TextoDXF().entidades().par(0, "LINE").par(8, "0").par(10, "1,5").par(20, "0").fin();
   LeerDXF r;
@@ -292,6 +357,9 @@ TEST_F(LeerDXFTest, DibujosQueNoSeLeen) {
       {"cabecera con 12abc", TextoDXF().par(0, "SECTION").par(2, "HEADER").par(9, "$EXTMIN").par(10, "12abc").par(0, "ENDSEC")
            .entidades().linea("0", 0, 0, 1, 0).fin().texto(), "no numérico en la línea 8"},
       {"sólo cabecera", TextoDXF().par(0, "SECTION").par(2, "HEADER").par(0, "ENDSEC").par(0, "EOF").texto(), "no tiene ningún dibujo"},
+      {"DXF binario", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "\x00\x02", "es un DXF binario"},
+      {"carácter nulo", texto.substr(0, 20) + std::string(1, '\0') + texto.substr(20), "carácter nulo en la línea"},
+      {"UTF-16 cortado", "\xFF\xFE\x30", "termina a media letra"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -2,9 +2,13 @@
 // ruler and the reference points, each from the world points of presses.
 #include "editors/planos/TrabajoPlanos.h"
 
+#include <QTest>
 #include <vtkActor.h>
+#include <vtkMapper.h>
+#include <vtkDataSet.h>
 
 #include "editors/dialogos/DialogosEditor.h"
+#include "editors/planos/LeerDXF.h"
 #include "tests/editors/planos/InstalacionPlanos.h"
 
 namespace {
@@ -71,6 +75,50 @@ TEST_F(TrabajoPlanosTest, UnDibujoSeCargaConSuUnidad) {
   EXPECT_EQ(pedido.carpetaInicial, enPlanos(""));
 }
 
+// The plan lies where its shown layers are: a hidden layer reaching 1 m
+// further moves neither the drawing nor its white rectangle.  The unit is
+// asked once the drawing reads, and Escape on it gives the load up.
+TEST_F(TrabajoPlanosTest, UnDibujoSeSituaPorSusCapasVisibles) {
+  const std::string dxf = tmp.escribir("planos/capas.dxf",
+                                       "  0\nSECTION\n  2\nENTITIES\n"
+                                       "  0\nLINE\n  8\nMUROS\n 10\n1000\n 20\n2000\n 11\n5000\n 21\n4000\n"
+                                       "  0\nLINE\n  8\nCOTAS\n 10\n0\n 20\n1000\n 11\n5000\n 21\n1000\n"
+                                       "  0\nENDSEC\n  0\nEOF\n");
+  auto anterior = LeerDXF::instalarElegirCapas([](std::vector<std::string>& capas) {
+    std::erase(capas, "COTAS");
+    return true;
+  });
+  dialogos.responder(dxf);
+  guion.luego([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+  avisos.olvidar();
+  trabajo->cargarPlano();
+  EXPECT_EQ(guion.vistos, (std::vector<std::string>{"forVentanaUnidadesDXF"}));
+  EXPECT_EQ(bdPlanos::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_EQ(cursores, (std::vector<bool>{true, false}));
+
+  dialogos.responder(dxf);
+  guion.aceptar({{"edtUnidad", "0.001"}});
+  trabajo->cargarPlano();
+  LeerDXF::instalarElegirCapas(anterior);
+  Plano* p = hijoDeTipo<Plano>(bdPlanos::dameInstancia(), trabajo->planoActual());
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->dameCapas(), (std::vector<std::string>{"MUROS"}));
+  EXPECT_EQ(p->dameTamano(), (std::array<double, 2>{4, 2}));
+  double b[6];
+  p->dameActorLineas()->GetMapper()->GetInput()->GetBounds(b);
+  EXPECT_NEAR(b[0], 0, 1e-6);
+  EXPECT_NEAR(b[1], 4, 1e-6);
+  EXPECT_NEAR(b[2], 0, 1e-6);
+  EXPECT_NEAR(b[3], 2, 1e-6);
+
+  // A drawing that does not read asks no unit.
+  guion.vistos.clear();
+  dialogos.responder(tmp.escribir("fuera/roto.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nx\n"));
+  trabajo->cargarPlano();
+  EXPECT_TRUE(guion.vistos.empty());
+}
+
 TEST_F(TrabajoPlanosTest, CargasQueNoAnadenPlano) {
   dialogos.cancelar();
   trabajo->cargarPlano();
@@ -86,7 +134,6 @@ TEST_F(TrabajoPlanosTest, CargasQueNoAnadenPlano) {
   EXPECT_EQ(cursores, (std::vector<bool>{true, false, true, false}));
   // A drawing that cannot be read adds nothing either.
   dialogos.responder(tmp.escribir("fuera/roto.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nx\n"));
-  guion.aceptar({{"edtUnidad", "1"}});
   trabajo->cargarPlano();
   EXPECT_EQ(bdPlanos::dameInstancia()->dameNumeroHijos(), 1);
 }

@@ -133,6 +133,12 @@ TEST_F(VentanaPlanosTest, BotonesQueCierranLaVentana) {
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Cargar Plano");
   EXPECT_FALSE(ventana->isVisible());
 
+  // A tool window of its owner, which Escape closes.
+  EXPECT_EQ(ventana->windowType(), Qt::Tool);
+  ventana->show();
+  QTest::keyClick(ventana->gdPlanos, Qt::Key_Escape);
+  EXPECT_FALSE(ventana->isVisible());
+
   ventana->show();
   EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   QTest::mouseClick(ventana->btnAceptar, Qt::LeftButton);
