@@ -37,6 +37,8 @@ constexpr int kGranate = 0x000080;
 constexpr int kAmarillo = 0x00FFFF;
 // The range of a typed coordinate, the one the outlines keep.
 constexpr float kMaximoCoordenada = 1000000.0f;
+// The largest step of the axes' arrows: a building's plan is smaller.
+constexpr float kMaximoPasoEjes = 1000.0f;
 
 std::string tresDecimales(float v) { return Formato::decimales(v, 3); }
 
@@ -72,7 +74,7 @@ EditorPlanta::EditorPlanta(SuperficiePlano& superficie)
       }
     if (!botones_[static_cast<std::size_t>(i)]) throw std::logic_error("EditorPlanta: a button of no tool");
   }
-  vista_.derivar(anchoControl_, altoControl_);
+  vista_.derivar(kAnchoMapa, kAltoMapa);
   estadoInicialMenus();
   limpiarLienzo();
   notificaciones::escuchar(*this);
@@ -424,10 +426,49 @@ void EditorPlanta::cambiarTamCuadricula(const std::string& texto) {
 }
 
 void EditorPlanta::moverEjes(int dx, int dy) {
-  vista_.origenX = redondearDecena(vista_.origenX + dx);
-  vista_.origenY = redondearDecena(vista_.origenY + dy);
+  situarEjes(static_cast<float>(vista_.origenX + dx), static_cast<float>(vista_.origenY + dy));
+}
+
+void EditorPlanta::desplazarEjes(int sx, int sy) {
+  if (textoPasoEjes.empty()) {
+    moverEjes(10 * sx, 10 * sy);
+    return;
+  }
+  float paso = 0;
+  if (!leerNumeroTecleado(textoPasoEjes, paso) || !(paso > 0) || paso > kMaximoPasoEjes) {
+    plataforma::mostrarMensaje("Paso: \"" + textoPasoEjes +
+                                   "\" no es válido: escriba cuánto se mueven los ejes con cada flecha, un número "
+                                   "mayor que 0 y hasta " +
+                                   Formato::decimales(kMaximoPasoEjes, 0) + " (m), o déjelo vacío para moverlos una celda.",
+                               "Error", plataforma::Icono::Error);
+    return;
+  }
+  const float pixeles = paso * 10 / vista_.tamCuadricula;
+  situarEjes(vista_.origenX + sx * pixeles, vista_.origenY + sy * pixeles);
+}
+
+void EditorPlanta::situarEjes(float x, float y) {
+  double x0 = 0, y0 = 0, escala = 0;
+  lugarDelPlano(x0, y0, escala);
+  vista_.origenX = static_cast<int>(std::lround(x));
+  vista_.origenY = static_cast<int>(std::lround(y));
+  if (planoCargado_) ponLugarDelPlano(x0, y0, escala);
   actualizarPoligonoDesdeRejilla();
   redibujar();
+}
+
+void EditorPlanta::lugarDelPlano(double& x0, double& y0, double& escala) const {
+  const double g = vista_.tamCuadricula;
+  escala = metrosPixelPlano_ * 10 / g;
+  x0 = vista_.origenX + xPlano_ * 10 / g;
+  y0 = vista_.origenY - yPlano_ * 10 / g;
+}
+
+void EditorPlanta::ponLugarDelPlano(double x0, double y0, double escala) {
+  const double g = vista_.tamCuadricula;
+  metrosPixelPlano_ = escala * g / 10;
+  xPlano_ = (x0 - vista_.origenX) * g / 10;
+  yPlano_ = (vista_.origenY - y0) * g / 10;
 }
 
 void EditorPlanta::punto(int x, int y, int color, int ancho) {
@@ -439,7 +480,7 @@ void EditorPlanta::punto(int x, int y, int color, int ancho) {
 
 void EditorPlanta::limpiarLienzo() {
   if (!planoCargado_) {
-    superficie_.nuevoMapa(anchoControl_, altoControl_);
+    superficie_.nuevoMapa(kAnchoMapa, kAltoMapa);
     L& l = superficie_.lienzo();
     l.ponBrocha(L::BLANCO);
     l.ponLapiz(L::BLANCO, 1, L::Estilo::Continuo);
@@ -447,18 +488,22 @@ void EditorPlanta::limpiarLienzo() {
     const int h = vista_.altoLienzo + 10;
     l.poligono({{0, 0}, {a, 0}, {a, h}, {0, h}});
     l.ponLapiz(L::NEGRO, 1, L::Estilo::Continuo);
-    for (int x = 0; x < vista_.anchoLienzo; x += 10)
-      for (int y = 0; y < vista_.altoLienzo; y += 10) {
+    // The dots stand on the grid's cells, which start at the origin.
+    for (int x = (vista_.origenX % 10 + 10) % 10; x < vista_.anchoLienzo; x += 10)
+      for (int y = (vista_.origenY % 10 + 10) % 10; y < vista_.altoLienzo; y += 10) {
         l.moverA(x, y);
         l.lineaA(x, y);
       }
   } else {
-    superficie_.copiarPlano();
+    double x0 = 0, y0 = 0, escala = 0;
+    lugarDelPlano(x0, y0, escala);
+    superficie_.pintarPlano(kAnchoMapa, kAltoMapa, x0, y0, escala);
   }
   L& l = superficie_.lienzo();
   l.ponLapiz(L::NEGRO, 1, L::Estilo::Continuo);
-  const int ox = redondearDecena(vista_.origenX);
-  const int oy = redondearDecena(vista_.origenY);
+  // The axes cross where the plan's (0, 0) is drawn.
+  const int ox = vista_.origenX;
+  const int oy = vista_.origenY;
   l.moverA(ox, 0);
   l.lineaA(ox, redondearDecena(vista_.altoLienzo));
   l.moverA(0, oy);
@@ -560,10 +605,10 @@ void EditorPlanta::dibujarLineas(int tipo) {
   if (tipo != 2) l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
 }
 
-// The picture control takes the plan's size times the zoom.
+// The picture control takes the bitmap's size times the zoom.
 void EditorPlanta::controlAlZoom() {
-  anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
-  altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
+  anchoControl_ = static_cast<int>(kAnchoMapa * vista_.factorZoom);
+  altoControl_ = static_cast<int>(kAltoMapa * vista_.factorZoom);
   superficie_.cambiado();
 }
 
@@ -578,9 +623,8 @@ void EditorPlanta::reducirZoom() {
 }
 
 void EditorPlanta::ajustarZoom(int anchoVisible, int altoVisible) {
-  if (superficie_.anchoPlano() <= 0 || superficie_.altoPlano() <= 0) return;
-  vista_.factorZoom = std::min(static_cast<float>(anchoVisible) / superficie_.anchoPlano(),
-                               static_cast<float>(altoVisible) / superficie_.altoPlano());
+  if (anchoVisible <= 0 || altoVisible <= 0) return;
+  vista_.factorZoom = std::min(static_cast<float>(anchoVisible) / kAnchoMapa, static_cast<float>(altoVisible) / kAltoMapa);
   controlAlZoom();
 }
 
@@ -620,22 +664,63 @@ bool EditorPlanta::cargarPlanoDe(const std::string& ruta) {
     if (!dxf) Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;
   }
-  anchoControl_ = superficie_.anchoPlano();
-  altoControl_ = superficie_.altoPlano();
+  // The whole drawing in the bitmap, within a margin, at the middle; the
+  // picture keeps its size.
   vista_.factorZoom = 1.0f;
+  controlAlZoom();
+  const double w = superficie_.anchoPlano(), h = superficie_.altoPlano();
+  const double margen = 10;
+  const double escala = std::min((kAnchoMapa - 2 * margen) / w, (kAltoMapa - 2 * margen) / h);
+  ponLugarDelPlano((kAnchoMapa - escala * w) / 2, (kAltoMapa - escala * h) / 2, escala);
   planoCargado_ = true;
-  limpiarLienzo();
+  regla_->reiniciar();
   redibujar();
   if (presentacion.cursorEspera) presentacion.cursorEspera(false);
-  zoomHabilitado_ = true;
   pedirPuntosCalibracion();
   return true;
+}
+
+void EditorPlanta::calibrarPlano(float x0, float y0, float x1, float y1) {
+  const float d = std::hypot(x1 - x0, y1 - y0);
+  float g = vista_.tamCuadricula;
+  if (!presentacion.calibrar || !presentacion.calibrar(g, d) || !(g > 0)) {
+    // Closed without "Aceptar": the size stays.
+    ponTamCuadricula(vista_.tamCuadricula);
+    redibujar();
+    return;
+  }
+  // The drawing stays where the user marked it: the grid takes its scale
+  // and the axes' origin the first point.
+  double px = 0, py = 0, escala = 0;
+  lugarDelPlano(px, py, escala);
+  ponTamCuadricula(g);
+  vista_.origenX = static_cast<int>(std::lround(x0));
+  vista_.origenY = static_cast<int>(std::lround(y0));
+  ponLugarDelPlano(px, py, escala);
+  actualizarPoligonoDesdeRejilla();
+  redibujar();
+}
+
+void EditorPlanta::elegirCapasPlano() {
+  if (!planoCargado_ || !superficie_.planoDXF() || !presentacion.capasPlano) return;
+  std::vector<bool> visibles = superficie_.capasVisibles();
+  if (!presentacion.capasPlano(superficie_.capasPlano(), visibles)) return;
+  superficie_.ponCapasVisibles(visibles);
+  redibujar();
+}
+
+void EditorPlanta::quitarPlano() {
+  if (!planoCargado_) return;
+  planoCargado_ = false;
+  superficie_.quitarPlano();
+  regla_->reiniciar();
+  redibujar();
 }
 
 void EditorPlanta::pedirPuntosCalibracion() {
   plataforma::mostrarMensaje(
       "Marque, manteniendo pulsado el botón izquierdo del ratón, dos puntos, e indique la distancia real entre "
-      "ellos.\n",
+      "ellos.\n" + std::string(kOrigenEnPrimerPunto),
       "Información", plataforma::Icono::Informacion);
   regla_->calibrar();
 }
@@ -660,12 +745,16 @@ void EditorPlanta::reiniciar() {
   lineaSeleccionada_.clear();
   sombraSeleccionada_.clear();
   vista_.tamCuadricula = 1.0f;
-  vista_.derivar(anchoControl_, altoControl_);
+  // The picture as the layout has it, whatever plan or zoom it had.
+  vista_.derivar(kAnchoMapa, kAltoMapa);
   textoTamCuadricula = "1";
+  textoPasoEjes.clear();
   textoCota.clear();
   planoCargado_ = false;
+  superficie_.quitarPlano();
   vista_.pasoZoom = 1.1f;
   vista_.factorZoom = 1.0f;
+  controlAlZoom();
   saltarMovimiento_ = false;
   pulsadoEnImagen_ = false;
   limpiarLienzo();

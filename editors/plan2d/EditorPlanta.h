@@ -79,6 +79,9 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
     std::function<bool(float& tamCuadricula, float d)> calibrar;
     // The plan file to load, or none (the plan dialog).
     std::function<std::optional<std::string>()> elegirPlano;
+    // The layers of a DXF underlay to paint ("Capas"): true when accepted,
+    // with `visibles` as the user left them.
+    std::function<bool(const std::vector<std::string>& capas, std::vector<bool>& visibles)> capasPlano;
     std::function<void(bool)> cursorEspera;
     // The owner of the dialogs the editor opens through DialogosEditor.
     QWidget* propietario = nullptr;
@@ -157,15 +160,26 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
   // Enter in the grid-size box: its text within 0.001 to 500 (else 1.0,
   // with the conversion's message) becomes the grid size and "TamCuad".
   void cambiarTamCuadricula(const std::string& texto);
-  // The axes one grid cell up, down, left or right.
+  // The axes moved by (dx, dy) bitmap pixels (the arrows: one cell, 10
+  // pixels); the building follows them, the underlay stays where it shows.
   void moverEjes(int dx, int dy);
+  // An arrow of "Posición Ejes": one step up (sy -1), down, left (sx -1) or
+  // right; the step is the step box's metres, one grid cell while it is
+  // empty.  A step that is no number above 0 is refused with its message.
+  void desplazarEjes(int sx, int sy);
+  std::string textoPasoEjes;
   void limpiarLienzo();
   void redibujar() override;
-  // The size of the picture control (image pixels).
+  // The size of the picture control (image pixels): the bitmap's, times
+  // the zoom.
   int anchoControl() const { return anchoControl_; }
   int altoControl() const { return altoControl_; }
-  // The zoom: enabled once a plan is loaded.
-  bool zoomHabilitado() const { return zoomHabilitado_; }
+  // The bitmap's size: the picture's in the window's layout, whatever plan
+  // lies under it.
+  static constexpr int kAnchoMapa = 600;
+  static constexpr int kAltoMapa = 600;
+  // The zoom, with a plan or without.
+  bool zoomHabilitado() const { return true; }
   void aumentarZoom();
   void reducirZoom();
   void ajustarZoom(int anchoVisible, int altoVisible);
@@ -268,14 +282,29 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
   void vaciarCubiertas();
 
   // --- Plan underlay -------------------------------------------------------------------
+  // The underlay is placed in plan metres: `metrosPixelPlano` metres a
+  // pixel of its own, its top-left corner at (xPlano, yPlano).  Loaded, it
+  // shows whole in the bitmap; a calibration keeps it where it shows and
+  // gives the plan its scale; moving the axes moves the building over it.
   bool planoCargado() const { return planoCargado_; }
   bool calibrandoPlano() const;
+  // What the calibration's prompt adds to say where the axes go.
+  static constexpr const char* kOrigenEnPrimerPunto =
+      "El primer punto será el origen de los ejes (\"Situar Ejes\" y las flechas de \"Posición Ejes\" los mueven "
+      "después).";
+  double metrosPixelPlano() const { return metrosPixelPlano_; }
+  double xPlano() const { return xPlano_; }
+  double yPlano() const { return yPlano_; }
   // The plan button: a bitmap or a DXF drawing under the plan, then its
   // calibration.
   void cargarPlano();
   // Loads that file as the plan (false: unreadable, nothing changed).
   bool cargarPlanoDe(const std::string& ruta);
   void pedirPuntosCalibracion() override;
+  // "Capas del Plano": the layers of a DXF underlay to paint.
+  void elegirCapasPlano();
+  // "Quitar Plano": no underlay any more (the dot grid back).
+  void quitarPlano();
 
   // --- Life ------------------------------------------------------------------------------
   // An empty project: no floor, no space, the view as at start.
@@ -296,7 +325,8 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
     xPulsado = x;
     yPulsado = y;
   }
-  void calibrar(float& tamCuadricula, float d) override;
+  void calibrarPlano(float x0, float y0, float x1, float y1) override;
+  void situarEjes(float x, float y) override;
   bool pedirCotas(float& cota1, float& cota2) override;
   bool pedirNombre(std::string& nombre) override;
 
@@ -319,6 +349,11 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
   void punto(int x, int y, int color, int ancho) override;
   Point3 puntoPlano(int x, int y) const override;
   void controlAlZoom();
+  // The underlay's place in the bitmap: its top-left corner and bitmap
+  // pixels per pixel of its own.
+  void lugarDelPlano(double& x0, double& y0, double& escala) const;
+  // The underlay placed in metres where it shows at that place.
+  void ponLugarDelPlano(double x0, double y0, double escala);
   void estadoInicialMenus();
   void habilitarMenuPropiedades(bool habilitar);
   void menu(MenuContextual::Tipo tipo);
@@ -356,10 +391,12 @@ class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPla
   std::array<bool*, kHerramientas> botones_{};
   std::map<std::string, MenuContextual::Elemento> menus_;
   MenuContextual ultimoMenu_;
-  int anchoControl_ = 600;
-  int altoControl_ = 600;
-  bool zoomHabilitado_ = false;
+  int anchoControl_ = kAnchoMapa;
+  int altoControl_ = kAltoMapa;
   bool planoCargado_ = false;
+  double metrosPixelPlano_ = 0;
+  double xPlano_ = 0;
+  double yPlano_ = 0;
   // The rubber bands are drawn on every second move.
   bool saltarMovimiento_ = false;
   bool vistaCubiertasMostrada_ = false;

@@ -33,8 +33,10 @@ enum class Herramienta {
   Sombra,
   Ventana,
   Regla,
+  // The next press puts the axes' origin under the pointer.
+  Ejes,
 };
-inline constexpr int kHerramientas = 11;
+inline constexpr int kHerramientas = 12;
 
 // What a tool sees of the plan editor (EditorPlanta implements it).
 class EditorHerramientasPlanta {
@@ -96,9 +98,14 @@ class EditorHerramientasPlanta {
   // --- Buttons and what the tools ask of the window ---------------------------
   virtual bool pulsado(Herramienta h) const = 0;
   virtual void pedirPuntosCalibracion() = 0;
-  // The real distance of d bitmap pixels (the window's dialog; the size
-  // stays without one).
-  virtual void calibrar(float& tamCuadricula, float d) = 0;
+  // The plan underlay calibrated by two points marked on it (bitmap pixels):
+  // the real distance between them asked (the window's dialog; nothing
+  // changes without one or when it is closed), the grid size set so that
+  // they lie that far apart, and the axes' origin put on the first.
+  virtual void calibrarPlano(float x0, float y0, float x1, float y1) = 0;
+  // The axes' origin at a bitmap point: the building follows its axes, the
+  // underlay stays where it shows.
+  virtual void situarEjes(float x, float y) = 0;
   // The levels of a roof line's ends; the name of a new element: false
   // when the window has no dialog or the user cancelled it.
   virtual bool pedirCotas(float& cota1, float& cota2) = 0;

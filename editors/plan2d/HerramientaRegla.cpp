@@ -15,6 +15,14 @@ using L = plataforma::Lienzo;
 }  // namespace
 
 bool HerramientaRegla::pulsar(int x, int y, const Point3&) {
+  if (ejes_) {
+    ejes_ = false;
+    // Its release finishes nothing else.
+    pulsadoEjes_ = true;
+    const float z = editor_.vista().factorZoom;
+    editor_.situarEjes(static_cast<float>(x) / z, static_cast<float>(y) / z);
+    return true;
+  }
   if (!calibrando_ && !activa_) return false;
   editor_.superficie().guardarRespaldo();
   xPrimerPunto_ = static_cast<float>(x);
@@ -22,11 +30,15 @@ bool HerramientaRegla::pulsar(int x, int y, const Point3&) {
   return true;
 }
 
-bool HerramientaRegla::conBanda() const { return calibrando_ || activa_; }
+bool HerramientaRegla::conBanda() const { return !pulsadoEjes_ && (calibrando_ || activa_); }
 
 void HerramientaRegla::banda(int x, int y) { dibujarLineaRoja(x, y); }
 
 bool HerramientaRegla::soltar(int x, int y, const Point3&) {
+  if (pulsadoEjes_) {
+    pulsadoEjes_ = false;
+    return true;
+  }
   if (calibrando_ && !activa_) {
     soltarCalibracion(x, y);
     return true;
@@ -66,8 +78,6 @@ void HerramientaRegla::soltarCalibracion(int x, int y) {
     e.pedirPuntosCalibracion();
     return;
   }
-  float g = e.vista().tamCuadricula;
-  e.calibrar(g, d);
-  e.ponTamCuadricula(g);
-  e.redibujar();
+  const float z = e.vista().factorZoom;
+  e.calibrarPlano(xPrimerPunto_ / z, yPrimerPunto_ / z, static_cast<float>(x) / z, static_cast<float>(y) / z);
 }

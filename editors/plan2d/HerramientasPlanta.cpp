@@ -44,10 +44,6 @@ void EditorPlanta::ponTamCuadricula(float tamCuadricula) {
   Defectos::dameInstancia()->TamCuad = tamCuadricula;
 }
 
-void EditorPlanta::calibrar(float& tamCuadricula, float d) {
-  if (presentacion.calibrar) presentacion.calibrar(tamCuadricula, d);
-}
-
 bool EditorPlanta::pedirCotas(float& cota1, float& cota2) {
   return presentacion.cotas && presentacion.cotas(cota1, cota2);
 }
@@ -86,7 +82,11 @@ void EditorPlanta::pulsarHerramienta(Herramienta h) {
       break;
     case H::Regla:
       levantar({H::Linea, H::Rectangulo, H::PoliLinea, H::Desplaza, H::Borra, H::CrearEspacio, H::LineaCubierta,
-                H::Sombra, H::Ventana});
+                H::Sombra, H::Ventana, H::Ejes});
+      break;
+    case H::Ejes:
+      levantar({H::Linea, H::Rectangulo, H::PoliLinea, H::Desplaza, H::Borra, H::CrearEspacio, H::LineaCubierta,
+                H::Sombra, H::Ventana, H::Regla});
       break;
     case H::CrearEspacio:
       crearEspacio(true);

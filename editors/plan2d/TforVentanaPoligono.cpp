@@ -35,6 +35,7 @@
 #include "editors/DialogosEditor.h"
 #include "editors/cubiertas/TforVentanaVisualizacionCubiertas.h"
 #include "editors/dialogos/DialogosEditor.h"
+#include "editors/dialogos/VentanaCapas.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
 #include "platform/qt/Modal.h"
@@ -165,6 +166,15 @@ QIcon icono(H h) {
       p.drawRect(2, 8, 20, 8);
       for (int x = 5; x < 22; x += 4) p.drawLine(x, 8, x, 12);
       break;
+    case H::Ejes:
+      // The axes' cross under a pointer.
+      p.drawLine(3, 15, 21, 15);
+      p.drawLine(9, 3, 9, 21);
+      p.setPen(QPen(QColor(170, 20, 20), 2));
+      p.drawLine(20, 4, 12, 12);
+      p.drawLine(12, 12, 12, 7);
+      p.drawLine(12, 12, 17, 12);
+      break;
   }
   return QIcon(px);
 }
@@ -216,6 +226,19 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* padre) : QWidget(padre) {
     // tenth of the pixels it is the size of a 10-pixel cell.
     TforVentanaCalibrar f(this, g, d / 10);
     return formularios::mostrarModal(f) == QDialog::Accepted;
+  };
+  p.capasPlano = [this](const std::vector<std::string>& capas, std::vector<bool>& visibles) {
+    std::vector<std::string> quedan = capas;
+    TforVentanaCapas f(this, quedan, &visibles);
+    if (formularios::mostrarModal(f) != QDialog::Accepted) return false;
+    // Each layer is painted while the dialog kept it (the first of a name
+    // leaves first, as the dialog takes them out).
+    for (std::size_t i = 0; i < capas.size(); ++i) {
+      const auto it = std::find(quedan.begin(), quedan.end(), capas[i]);
+      visibles[i] = it != quedan.end();
+      if (it != quedan.end()) quedan.erase(it);
+    }
+    return true;
   };
   p.elegirPlano = [] {
     return plataforma::dialogos().abrirFichero("Abrir fichero Kefo",
@@ -316,6 +339,18 @@ void TforVentanaPoligono::construir() {
   cargar->setToolTip("Cargar Plano");
   ToolBar2->addWidget(cargar);
   connect(cargar, &QToolButton::clicked, this, [this] { hacer([&] { editor_->cargarPlano(); }); });
+  btnCapasPlano = new QToolButton(ToolBar2);
+  btnCapasPlano->setObjectName("btnCapasPlano");
+  btnCapasPlano->setIcon(iconoTexto("C"));
+  btnCapasPlano->setToolTip("Capas del Plano");
+  ToolBar2->addWidget(btnCapasPlano);
+  connect(btnCapasPlano, &QToolButton::clicked, this, [this] { hacer([&] { editor_->elegirCapasPlano(); }); });
+  btnQuitarPlano = new QToolButton(ToolBar2);
+  btnQuitarPlano->setObjectName("btnQuitarPlano");
+  btnQuitarPlano->setIcon(iconoTexto("Q"));
+  btnQuitarPlano->setToolTip("Quitar Plano");
+  ToolBar2->addWidget(btnQuitarPlano);
+  connect(btnQuitarPlano, &QToolButton::clicked, this, [this] { hacer([&] { editor_->quitarPlano(); }); });
   herramienta(ToolBar2, H::Regla, "btnRegla", "Para medir distancias");
   todo->addWidget(ToolBar2);
 
@@ -365,17 +400,29 @@ void TforVentanaPoligono::construir() {
   edY = lectura("edY", "Y");
   barra->addSeparator();
   barra->addWidget(new QLabel(QString::fromUtf8("Posición Ejes"), barra));
-  auto flecha = [this, barra](const char* nombre, Qt::ArrowType a, int dx, int dy) {
+  auto flecha = [this, barra](const char* nombre, Qt::ArrowType a, int sx, int sy) {
     auto* b = new QToolButton(barra);
     b->setObjectName(nombre);
     b->setArrowType(a);
     barra->addWidget(b);
-    connect(b, &QToolButton::clicked, this, [this, dx, dy] { hacer([&] { editor_->moverEjes(dx, dy); }); });
+    connect(b, &QToolButton::clicked, this, [this, sx, sy] { hacer([&] { editor_->desplazarEjes(sx, sy); }); });
   };
-  flecha("btnArriba", Qt::UpArrow, 0, -10);
-  flecha("btnAbajo", Qt::DownArrow, 0, 10);
-  flecha("btnIzquierda", Qt::LeftArrow, -10, 0);
-  flecha("btnDerecha", Qt::RightArrow, 10, 0);
+  flecha("btnArriba", Qt::UpArrow, 0, -1);
+  flecha("btnAbajo", Qt::DownArrow, 0, 1);
+  flecha("btnIzquierda", Qt::LeftArrow, -1, 0);
+  flecha("btnDerecha", Qt::RightArrow, 1, 0);
+  // The step of each arrow in metres (empty: one grid cell), and the axes
+  // put with the mouse.
+  barra->addWidget(new QLabel("Paso", barra));
+  edtPasoEjes = new QLineEdit(barra);
+  edtPasoEjes->setObjectName("edtPasoEjes");
+  edtPasoEjes->setMaximumWidth(45);
+  edtPasoEjes->setPlaceholderText(QString::fromUtf8("celda"));
+  edtPasoEjes->setToolTip(QString::fromUtf8("Cuánto mueve los ejes cada flecha (m); vacío: una celda"));
+  barra->addWidget(edtPasoEjes);
+  connect(edtPasoEjes, &QLineEdit::textEdited, this,
+          [this](const QString& t) { editor_->textoPasoEjes = t.trimmed().toStdString(); });
+  herramienta(barra, H::Ejes, "btnSituarEjes", "Situar Ejes: pulse en el plano donde quiera su origen");
   ToolBar2->addSeparator();
   PanelZoom = new QWidget(ToolBar2);
   PanelZoom->setObjectName("PanelZoom");
@@ -527,6 +574,10 @@ void TforVentanaPoligono::actualizar() {
   edY->setText(q(e.textoY));
   for (auto& [h, b] : botones_) b->setChecked(e.pulsado(h));
   PanelZoom->setEnabled(e.zoomHabilitado());
+  btnCapasPlano->setEnabled(e.planoCargado() && superficie_.planoDXF());
+  btnQuitarPlano->setEnabled(e.planoCargado());
+  if (!edtPasoEjes->hasFocus() && edtPasoEjes->text().trimmed().toStdString() != e.textoPasoEjes)
+    edtPasoEjes->setText(q(e.textoPasoEjes));
   if (Imagen->width() != e.anchoControl() || Imagen->height() != e.altoControl())
     Imagen->resize(e.anchoControl(), e.altoControl());
   Imagen->update();

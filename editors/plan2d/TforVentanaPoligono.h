@@ -54,6 +54,9 @@ class TforVentanaPoligono : public QWidget {
   QLineEdit* edX = nullptr;
   QLineEdit* edY = nullptr;
   QLineEdit* edtFactorZoom = nullptr;
+  QLineEdit* edtPasoEjes = nullptr;
+  QToolButton* btnCapasPlano = nullptr;
+  QToolButton* btnQuitarPlano = nullptr;
   QTableView* SG_Capas = nullptr;
   QScrollArea* Scroll = nullptr;
   QWidget* Imagen = nullptr;

@@ -385,18 +385,20 @@ TEST_F(EditorPlantaTest, ReglaCalibracionYPlano) {
   EditorPlanta e(s);
   dosPlantas();
   e.activar();
-  // A 1200 × 800 bitmap sizes the picture and asks for the two points.
+  // A 1200 × 800 bitmap shows whole in the picture, which keeps its size,
+  // and the two points are asked for.
   QImage bmp(1200, 800, QImage::Format_RGB32);
   bmp.fill(Qt::white);
   const std::string ruta = (tmp.ruta() / "plano.bmp").string();
   ASSERT_TRUE(bmp.save(QString::fromStdString(ruta), "BMP"));
   ASSERT_TRUE(e.cargarPlanoDe(ruta));
-  EXPECT_EQ(e.anchoControl(), 1200);
-  EXPECT_EQ(e.altoControl(), 800);
+  EXPECT_EQ(e.anchoControl(), 600);
+  EXPECT_EQ(e.altoControl(), 600);
   EXPECT_TRUE(e.planoCargado());
   EXPECT_TRUE(e.calibrandoPlano());
   EXPECT_TRUE(e.zoomHabilitado());
-  EXPECT_EQ(s.imagen().size(), QSize(1200, 800));
+  EXPECT_EQ(s.imagen().size(), QSize(600, 600));
+  EXPECT_NEAR(e.metrosPixelPlano() * 1200, 580 * e.tamCuadricula() / 10, 1e-3);
   EXPECT_EQ(avisos.ultimo().titulo, "Información");
 
   // Too short: asked again.  200 pixels as 10 m: a cell of 0.5 m.
@@ -435,7 +437,7 @@ TEST_F(EditorPlantaTest, ReglaCalibracionYPlano) {
     EXPECT_EQ(avisos.ultimo().texto, std::string("La distancia entre los dos puntos vale: ") + c.texto + " m.\n");
     EXPECT_FALSE(e.pulsado(H::Regla));
   }
-  EXPECT_EQ(e.anchoControl(), 2400);
+  EXPECT_EQ(e.anchoControl(), 1200);
 
   // The zoom step box: "0." is kept while typed, text that is no number
   // becomes "100" (a step of 2).
@@ -462,13 +464,158 @@ TEST_F(EditorPlantaTest, ReglaCalibracionYPlano) {
   EXPECT_EQ(s.anchoPlano(), 1200);
   EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
 
-  // The reset hides the plan, keeps the control's size for the bitmap.
+  // The reset drops the plan and gives the picture back its size and zoom.
   e.reiniciar();
   EXPECT_FALSE(e.planoCargado());
+  EXPECT_FALSE(s.hayPlano());
   EXPECT_FLOAT_EQ(e.vista().factorZoom, 1.0f);
-  EXPECT_EQ(e.vista().origenX, 1200);
+  EXPECT_EQ(e.anchoControl(), 600);
+  EXPECT_EQ(e.altoControl(), 600);
+  EXPECT_EQ(e.vista().origenX, 300);
   EXPECT_EQ(e.rejilla().filas(), 2);
   EXPECT_EQ(e.plantaActual(), "");
+}
+
+// A drawing of a 12 × 8 rectangle, calibrated by its lower side, lies under
+// the building's 12 × 8 rectangle within a pixel; moving the axes moves the
+// building, not the drawing; its hidden layer is not painted, and "Quitar
+// Plano" takes it away.
+TEST_F(EditorPlantaTest, UnPlanoCalibradoQuedaBajoElEdificio) {
+  SuperficiePlano s;
+  EditorPlanta e(s);
+  e.activar();
+  const std::string dxf = tmp.escribir("rectangulo.dxf",
+                                       "  0\nSECTION\n  2\nENTITIES\n"
+                                       "  0\nLWPOLYLINE\n  8\nMUROS\n 90\n4\n 70\n1\n"
+                                       " 10\n0\n 20\n0\n 10\n12\n 20\n0\n 10\n12\n 20\n8\n 10\n0\n 20\n8\n"
+                                       "  0\nLINE\n  8\nCOTAS\n 10\n-3\n 20\n-2\n 11\n15\n 21\n-2\n"
+                                       "  0\nENDSEC\n  0\nEOF\n");
+  ASSERT_TRUE(e.cargarPlanoDe(dxf));
+  EXPECT_EQ(s.capasPlano(), (std::vector<std::string>{"MUROS", "COTAS"}));
+  // The drawing's lines: the rows and columns with long black runs, told
+  // from the axes (whole rows and columns) and the other layer's line (the
+  // drawing's whole width) by their length.
+  struct Caja {
+    int izquierda = -1, derecha = -1, arriba = -1, abajo = -1, filaCotas = -1;
+  };
+  const auto caja = [&s] {
+    const QImage& img = s.imagen();
+    Caja c;
+    for (int y = 0; y < img.height(); ++y) {
+      int n = 0;
+      for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(0, 0, 0);
+      if (n > 300 && n < 500) (c.arriba < 0 ? c.arriba : c.abajo) = y;
+      if (n >= 500 && n < 590) c.filaCotas = y;
+    }
+    for (int x = 0; x < img.width(); ++x) {
+      int n = 0;
+      for (int y = 0; y < img.height(); ++y) n += img.pixel(x, y) == qRgb(0, 0, 0);
+      if (n > 150 && n < 400) (c.izquierda < 0 ? c.izquierda : c.derecha) = x;
+    }
+    return c;
+  };
+  const Caja antes = caja();
+  ASSERT_GE(antes.derecha, 0);
+  ASSERT_GE(antes.abajo, 0);
+  EXPECT_GE(antes.filaCotas, 0);
+  // The whole drawing shows: 18 × 10 units in the 600-pixel picture.
+  EXPECT_NEAR(antes.derecha - antes.izquierda, 12 * 580 / 18.0, 2);
+
+  // Its layers: the other one hidden.
+  e.presentacion.capasPlano = [](const std::vector<std::string>& capas, std::vector<bool>& visibles) {
+    EXPECT_EQ(capas.size(), visibles.size());
+    visibles = {true, false};
+    return true;
+  };
+  e.elegirCapasPlano();
+  EXPECT_EQ(s.capasVisibles(), (std::vector<bool>{true, false}));
+  EXPECT_LT(caja().filaCotas, 0);
+
+  // The lower side is 12 m.
+  e.presentacion.calibrar = [](float& g, float d) {
+    g = 10 * 12 / d;
+    return true;
+  };
+  arrastrar(e, antes.izquierda, antes.abajo, antes.derecha, antes.abajo);
+  ASSERT_FALSE(e.calibrandoPlano());
+  // Each side of the building's rectangle runs along a black line of the
+  // drawing, within a pixel (the lower and left sides lie on the axes now,
+  // so the upper and right ones tell).
+  const auto sobreLineaNegra = [&s](int x0, int y0, int x1, int y1) {
+    const QImage& img = s.imagen();
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    int negros = 0, total = 0;
+    for (int i = 3; i <= n - 3; ++i, ++total) {
+      const int x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+      bool negro = false;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          negro |= img.valid(x + dx, y + dy) && img.pixel(x + dx, y + dy) == qRgb(0, 0, 0);
+      negros += negro;
+    }
+    return total > 0 && negros == total;
+  };
+  const auto bajoElEdificio = [&] {
+    const VistaPlano& v = e.vista();
+    const int x0 = v.mundoAPantalla("X", 0), x1 = v.mundoAPantalla("X", 12);
+    const int y0 = v.mundoAPantalla("Y", 0), y1 = v.mundoAPantalla("Y", 8);
+    EXPECT_TRUE(sobreLineaNegra(x0, y1, x1, y1)) << "upper side at " << y1;
+    EXPECT_TRUE(sobreLineaNegra(x1, y0, x1, y1)) << "right side at " << x1;
+    EXPECT_TRUE(sobreLineaNegra(x0, y0, x1, y0)) << "lower side at " << y0;
+    EXPECT_TRUE(sobreLineaNegra(x0, y0, x0, y1)) << "left side at " << x0;
+  };
+  bajoElEdificio();
+  EXPECT_NEAR(e.vista().origenX, antes.izquierda, 1);
+  EXPECT_NEAR(e.vista().origenY, antes.abajo, 1);
+
+  // The axes put with the mouse, then moved by a typed step: the building
+  // follows them, the drawing keeps its place under the plan.
+  e.pulsarHerramienta(H::Ejes);
+  clic(e, 150, 520);
+  EXPECT_FALSE(e.pulsado(H::Ejes));
+  EXPECT_EQ(e.vista().origenX, 150);
+  EXPECT_EQ(e.vista().origenY, 520);
+  const Caja movido = caja();
+  EXPECT_EQ(movido.izquierda, antes.izquierda);
+  EXPECT_EQ(movido.abajo, antes.abajo);
+  EXPECT_EQ(movido.derecha, antes.derecha);
+  avisos.olvidar();
+  e.textoPasoEjes = "abc";
+  e.desplazarEjes(1, 0);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("Paso: \"abc\" no es válido"), std::string::npos);
+  EXPECT_EQ(e.vista().origenX, 150);
+  e.textoPasoEjes = "2";
+  e.desplazarEjes(1, -1);
+  EXPECT_NEAR(e.vista().origenX, 150 + 2 * 10 / e.tamCuadricula(), 0.5);
+  EXPECT_NEAR(e.vista().origenY, 520 - 2 * 10 / e.tamCuadricula(), 0.5);
+  EXPECT_EQ(caja().izquierda, antes.izquierda);
+
+  // Back on the drawing's corner with the mouse: under the building again.
+  e.textoPasoEjes.clear();
+  e.pulsarHerramienta(H::Ejes);
+  clic(e, antes.izquierda, antes.abajo);
+  bajoElEdificio();
+
+  // "Quitar Plano": the dots again, no layers.
+  e.quitarPlano();
+  EXPECT_FALSE(e.planoCargado());
+  EXPECT_TRUE(s.capasPlano().empty());
+  EXPECT_LT(caja().abajo, 0);
+}
+
+// The zoom works without a plan.
+TEST_F(EditorPlantaTest, ZoomSinPlano) {
+  SuperficiePlano s;
+  EditorPlanta e(s);
+  ASSERT_FALSE(e.planoCargado());
+  EXPECT_TRUE(e.zoomHabilitado());
+  std::string paso = "100";
+  e.cambiarPasoZoom(paso);
+  e.aumentarZoom();
+  EXPECT_EQ(e.anchoControl(), 1200);
+  e.reducirZoom();
+  EXPECT_EQ(e.anchoControl(), 600);
 }
 
 TEST_F(EditorPlantaTest, PlanoDXF) {

@@ -51,7 +51,7 @@ TEST_F(HerramientasPlantaTest, CadaBotonEsDeUnaSolaHerramienta) {
   };
   const Caso casos[] = {{H::CrearEspacio, 0}, {H::Rectangulo, 0}, {H::PoliLinea, 0}, {H::Desplaza, 0},
                         {H::Borra, 0},        {H::Linea, 1},      {H::LineaCubierta, 1}, {H::DefCubierta, 1},
-                        {H::Sombra, 2},       {H::Ventana, 3},    {H::Regla, 4}};
+                        {H::Sombra, 2},       {H::Ventana, 3},    {H::Regla, 4},         {H::Ejes, 4}};
   ASSERT_EQ(std::size(casos), static_cast<std::size_t>(kHerramientas));
   const std::vector<HerramientaPlanta*> hs = herramientas();
   for (const Caso& c : casos) {

@@ -163,7 +163,8 @@ TEST_F(VentanaPoligonoTest, PlanoYCalibracionConSusDialogos) {
   dialogos.responder(ruta);
   v.findChild<QToolButton*>("btnCargarPlano")->click();
   EXPECT_TRUE(v.editor().planoCargado());
-  EXPECT_EQ(v.Imagen->size(), QSize(800, 500));
+  // The picture keeps its size; the whole drawing shows in it.
+  EXPECT_EQ(v.Imagen->size(), QSize(600, 600));
   EXPECT_TRUE(v.PanelZoom->isEnabled());
 
   // The calibration dialog: 200 pixels are 10 m.
