@@ -317,6 +317,31 @@ int Poligono::seleccionarVertice(float x, float y) {
   return 0;
 }
 
+int Poligono::seleccionarLado(float x, float y, float tolerancia, int* cercano, float* distancia) {
+  const int n = dameNumeroVertices();
+  int mejor = -1;
+  double mejorD = 0;
+  for (int i = 0; i < n; ++i) {
+    const Point3& a = vertices_[i];
+    const Point3& b = vertices_[(i + 1) % n];
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double l2 = dx * dx + dy * dy;
+    if (l2 == 0) continue;
+    const double t = std::clamp(((double(x) - a.x) * dx + (double(y) - a.y) * dy) / l2, 0.0, 1.0);
+    const double d = std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+    // On equal distances (a corner) the first edge.
+    if (mejor < 0 || d < mejorD) {
+      mejor = i;
+      mejorD = d;
+    }
+  }
+  if (cercano) *cercano = mejor;
+  if (distancia) *distancia = static_cast<float>(mejorD);
+  if (mejor < 0 || mejorD > tolerancia) return 0;
+  contorno_ = mejor;
+  return 3;
+}
+
 // --- Point location -------------------------------------------------------------------
 
 int Poligono::contienePunto(float x, float y, int& lado) const {

@@ -87,6 +87,11 @@ class Poligono : public ObjetoBase {
   // Picks the first edge close to a pointer position: 3 and the edge becomes
   // the selected index; 0 when none.
   int seleccionarVertice(float x, float y);
+  // The edge nearest to the point within `tolerancia` of it (the distance
+  // to the segment itself), as a pointer picks a side at the view's scale:
+  // 3 and it becomes the selected index; 0 when none is that near.  The
+  // nearest edge's index and distance, near or not, when asked for.
+  int seleccionarLado(float x, float y, float tolerancia, int* cercano = nullptr, float* distancia = nullptr);
 
   // --- Point location ---------------------------------------------------------
   // 0 outside, 1 inside, 2 on a vertex, 3 on an edge (its index written).

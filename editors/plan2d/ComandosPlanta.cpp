@@ -11,6 +11,7 @@
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/HerramientaVentanas.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/building/DatosGenerales.h"
 #include "model/building/Edificio.h"
@@ -231,7 +232,9 @@ void EditorPlanta::seleccionarLadoPulsado() {
   if (Poligono* p = poligonoActual()) {
     // A press away from every side leaves none selected.
     p->ponAtributoEntero("Contorno", -1);
-    p->seleccionarVertice(xPulsado, yPulsado);
+    // Within a few pixels of the pointer, whatever the scale and the zoom.
+    p->seleccionarLado(xPulsado, yPulsado,
+                       HerramientaVentanas::kPixelesLado * vista_.tamCuadricula / (10 * vista_.factorZoom));
   }
 }
 

@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "core/Contenedor.h"
+#include "core/Formato.h"
 #include "core/Poligono.h"
+#include "core/bdPoligonos.h"
 #include "editing/Ventanas.h"
-#include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
+#include "editors/plan2d/VistaPlano.h"
+#include "model/building/Planta.h"
 #include "model/envelope/Muro.h"
 #include "model/openings/Ventana.h"
 #include "model/shades/Linea.h"
@@ -23,6 +26,29 @@ void quitarLinea(Linea* l) {
   if (l) bdLineas::dameInstancia()->quitarHijo(l);
 }
 
+Poligono* contornoDe(ObjetoBase* o) {
+  std::string nombre;
+  if (o) o->dameAtributoTexto("Poligono", nombre);
+  return nombre.empty() ? nullptr : hijoDeTipo<Poligono>(bdPoligonos::dameInstancia(), nombre);
+}
+
+// The space of the floor, other than `fuera`, with a side within `tolerancia`
+// of the point (empty: none).
+std::string espacioConLadoEn(Planta* planta, const Espacio* fuera, float x, float y, float tolerancia) {
+  if (!planta) return {};
+  for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+    auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+    Poligono* c = e && e != fuera ? contornoDe(e) : nullptr;
+    int lado = -1;
+    float d = 0;
+    if (c) c->seleccionarLado(x, y, -1, &lado, &d);
+    if (lado >= 0 && d <= tolerancia) return e->dameNombre();
+  }
+  return {};
+}
+
+std::string entre(const std::string& nombre) { return "\"" + nombre + "\""; }
+
 }  // namespace
 
 bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
@@ -30,14 +56,35 @@ bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
   EditorHerramientasPlanta& e = editor_;
   muro_.clear();
   marca_.clear();
+  fallo_.clear();
   Espacio* espacio = e.espacioActualModelo();
   if (!espacio) return true;
   e.ponPuntoPulsado(p.x, p.y);
   e.superficie().guardarRespaldo();
   e.seleccionarLadoPulsado();
   int lado = -1;
-  if (Poligono* contorno = e.poligonoActual()) contorno->dameAtributoEntero("Contorno", lado);
-  if (lado < 0) return true;
+  Poligono* contorno = e.poligonoActual();
+  if (contorno) contorno->dameAtributoEntero("Contorno", lado);
+  if (lado < 0) {
+    // Said at the release: the side it needs, the nearest one, and the
+    // space whose side the press was on when it is another.
+    const VistaPlano& v = e.vista();
+    const float pixel = v.tamCuadricula / (10 * v.factorZoom);
+    fallo_ = "Imposible situar la ventana.\nUna ventana se dibuja sobre un lado del espacio " + entre(e.espacioActual()) +
+             ": pulse a menos de " + Formato::decimales(kPixelesLado, 0) +
+             " píxeles de ese lado y arrastre a lo largo de él.";
+    int cercano = -1;
+    float d = 0;
+    if (contorno) contorno->seleccionarLado(p.x, p.y, -1, &cercano, &d);
+    const int n = contorno ? contorno->dameNumeroVertices() : 0;
+    if (cercano >= 0)
+      fallo_ += " El lado más cercano, de V" + std::to_string(cercano + 1) + " a V" + std::to_string((cercano + 1) % n + 1) +
+                ", queda a " + Formato::decimales(d / pixel, 0) + " píxeles.";
+    if (const std::string otro = espacioConLadoEn(dynamic_cast<Planta*>(espacio->damePadre()), espacio, p.x, p.y, kPixelesLado * pixel);
+        !otro.empty())
+      fallo_ += " El lado pulsado es del espacio " + entre(otro) + ": elíjalo antes en \"Espacio\".";
+    return true;
+  }
   xPrimerPunto_ = static_cast<float>(x);
   yPrimerPunto_ = static_cast<float>(y);
   espacio->ponAtributoEntero("Contorno", lado);
@@ -60,7 +107,8 @@ bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
   return true;
 }
 
-bool HerramientaVentanas::conBanda() const { return activa_ && !editor_.espacioActual().empty(); }
+// Only from a press that picked a side: no band from a point it never had.
+bool HerramientaVentanas::conBanda() const { return activa_ && !muro_.empty() && !editor_.espacioActual().empty(); }
 
 void HerramientaVentanas::banda(int x, int y) {
   EditorHerramientasPlanta& e = editor_;
@@ -78,6 +126,14 @@ bool HerramientaVentanas::soltar(int, int, const Point3& q) {
   }
   Linea* marca = e.lineaNombrada(marca_);
   marca_.clear();
+  if (!fallo_.empty()) {
+    // A press away from every side of the space, however short the drag.
+    plataforma::mostrarMensaje(fallo_, "Error", plataforma::Icono::Error);
+    fallo_.clear();
+    quitarLinea(marca);
+    e.redibujar();
+    return true;
+  }
   const Point3 p0 = e.puntoPlano(static_cast<int>(xPrimerPunto_), static_cast<int>(yPrimerPunto_));
   const float ancho = distanciaPlano(p0.x, p0.y, q.x, q.y);
   if (ancho < 0.1f) {

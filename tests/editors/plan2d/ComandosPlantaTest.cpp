@@ -451,12 +451,70 @@ TEST_F(ComandosPlantaTest, VentanaArrastradaSobreUnMuro) {
         << avisos.ultimo().texto;
     EXPECT_EQ(lineas().size(), marcas);
   }
-  // Away from every edge: refused, and no marker line is left.
+  // Away from every edge: refused naming the space and the nearest side,
+  // and no marker line is left.
   const std::size_t marcas = lineas().size();
   arrastrar(2, 2, 3, 2);
   ASSERT_GT(avisos.cuantos(), 0u);
-  EXPECT_EQ(avisos.ultimo().texto, "Imposible situar la ventana.\n");
+  EXPECT_EQ(avisos.ultimo().texto,
+            "Imposible situar la ventana.\nUna ventana se dibuja sobre un lado del espacio \"S1\": pulse a menos de 5 "
+            "píxeles de ese lado y arrastre a lo largo de él. El lado más cercano, de V1 a V2, queda a 1000 píxeles.");
   EXPECT_EQ(lineas().size(), marcas);
+}
+
+// The window tool picks a side within 5 pixels of the pointer, whatever the
+// scale and the zoom; a press on another space's side says to choose it.
+TEST_F(ComandosPlantaTest, LaVentanaTomaElLadoAPocosPixeles) {
+  Planta* p = planta("P1", "0", {{0, 0}, {8, 0}, {8, 4}, {0, 4}});
+  Espacio* s1 = espacio(p, "S1", {{0, 0}, {5, 0}, {5, 4}, {0, 4}});
+  espacio(p, "S2", {{5, 0}, {8, 0}, {8, 4}, {5, 4}});
+  editor.mostrarEditor(0, 0.1f);
+  editor.elegirPlanta("P1");
+  editor.elegirEspacio("S1");
+  std::string paso = "100";
+  editor.cambiarPasoZoom(paso);
+  editor.pulsarHerramienta(H::Ventana);
+  // A vertical drag beside the side x = 0 (V4 to V1), `fuera` image pixels
+  // to its left, at zoom z.
+  struct Caso {
+    float z;
+    int fuera;
+    bool toma;
+  };
+  int hechas = 0;
+  float y = 0.2f;
+  for (Caso c : {Caso{1, 4, true}, Caso{1, 6, false}, Caso{2, 4, true}, Caso{2, 6, false}, Caso{4, 5, true}}) {
+    SCOPED_TRACE(std::to_string(c.z) + " " + std::to_string(c.fuera));
+    while (editor.vista().factorZoom < c.z) editor.aumentarZoom();
+    const float z = editor.vista().factorZoom;
+    const int x = static_cast<int>(px(0) * z) - c.fuera;
+    avisos.olvidar();
+    editor.pulsar(BotonRaton::Izquierdo, false, x, static_cast<int>(py(y) * z));
+    editor.mover(true, x, static_cast<int>(py(y + 0.3f) * z));
+    editor.soltar(BotonRaton::Izquierdo, false, x, static_cast<int>(py(y + 0.5f) * z));
+    Muro* muro = s1->dameMuroDelContorno(3);
+    hechas += c.toma;
+    EXPECT_EQ(muro ? muro->dameNumeroHijos() : 0, hechas);
+    if (c.toma) {
+      EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+      y += 0.7f;
+    } else {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_NE(avisos.ultimo().texto.find("El lado más cercano, de V4 a V1, queda a " + std::to_string(c.fuera) +
+                                           " píxeles."),
+                std::string::npos)
+          << avisos.ultimo().texto;
+    }
+  }
+  // The side at x = 8 is S2's only.
+  const float z = editor.vista().factorZoom;
+  avisos.olvidar();
+  editor.pulsar(BotonRaton::Izquierdo, false, static_cast<int>(px(8) * z), static_cast<int>(py(1) * z));
+  editor.soltar(BotonRaton::Izquierdo, false, static_cast<int>(px(8) * z), static_cast<int>(py(2) * z));
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("El lado pulsado es del espacio \"S2\": elíjalo antes en \"Espacio\"."),
+            std::string::npos)
+      << avisos.ultimo().texto;
 }
 
 TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
