@@ -56,10 +56,13 @@ void disponer(QDialog* d, const std::vector<std::pair<const char*, QLineEdit*>>&
   capa->addLayout(botones);
 }
 
-// A text that is no number becomes "1.0", unless it reads "0.".
-bool numeroOUno(std::string& texto, float& valor) {
-  if (leerNumeroTecleado(texto, valor)) return true;
-  if (texto != "0.") texto = "1.0";
+// A typed number of a field, or its refusal naming the field, what it
+// takes and what was typed: the text stays as typed for the user to mend.
+bool numeroDeCampo(const std::string& texto, float& valor, const char* campo, const char* admite,
+                   bool positivo = false) {
+  if (leerNumeroTecleado(texto, valor) && (!positivo || valor > 0)) return true;
+  plataforma::mostrarMensaje(std::string(campo) + " \"" + texto + "\" no es válido: " + admite + ".", "Error",
+                             plataforma::Icono::Error);
   return false;
 }
 
@@ -95,7 +98,7 @@ void aceptarAlturas(ObjetoBase& objeto, std::string& alturaPlanta, std::string& 
 
 bool aceptarCalibrar(std::string& texto, float medida, float& factor) {
   float real = 0;
-  if (!numeroOUno(texto, real) || real <= 0) return false;
+  if (!numeroDeCampo(texto, real, "Distancia:", kAdmiteDistancia, true)) return false;
   if (!(medida > 0)) {
     plataforma::mostrarMensaje(kPuntosCoincidentes, "Error", plataforma::Icono::Error);
     return true;
@@ -106,7 +109,9 @@ bool aceptarCalibrar(std::string& texto, float medida, float& factor) {
 
 bool aceptarCotas(std::string& texto1, std::string& texto2, float& cota1, float& cota2) {
   float a = 0, b = 0;
-  if (!numeroOUno(texto1, a) || !numeroOUno(texto2, b)) return false;
+  if (!numeroDeCampo(texto1, a, "Cota Primer Punto:", kAdmiteCota) ||
+      !numeroDeCampo(texto2, b, "Cota Segundo Punto:", kAdmiteCota))
+    return false;
   cota1 = a;
   cota2 = b;
   return true;

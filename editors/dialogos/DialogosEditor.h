@@ -30,15 +30,21 @@ bool aceptarNombre(const std::string& texto, std::string& nombre);
 // value ("0.00"); then the object takes both as "AlturaPlanta" and
 // "AlturaEspacios".  So a wrong entry leaves that height as it was.
 void aceptarAlturas(ObjetoBase& objeto, std::string& alturaPlanta, std::string& alturaEspacios);
+// What the calibration's distance and a line's levels take, as their
+// refusals say it after the field's caption and the text typed.
+inline constexpr const char* kAdmiteDistancia =
+    "escriba la distancia real entre los dos puntos, un número mayor que 0 (m)";
+inline constexpr const char* kAdmiteCota = "escriba un número (m)";
+
 // The calibration dialog: the factor becomes the real distance typed over
 // the distance measured (5 over 2 gives 2.5), and true.  A text that is no
-// number becomes "1.0" (unless it reads "0."), and a distance not above 0
-// is refused, the text kept: false, nothing written.  A measured distance
-// not above 0 cannot be scaled: the message, true, nothing written.
+// number, or a distance not above 0, is refused with a message naming the
+// field, the text kept as typed: false, nothing written.  A measured
+// distance not above 0 cannot be scaled: the message, true, nothing written.
 bool aceptarCalibrar(std::string& texto, float medida, float& factor);
 // The levels dialog: both levels are written when both texts are numbers
-// (true); a text that is no number becomes "1.0" (unless it reads "0.") and
-// neither level is written.
+// (true); a text that is no number is refused with a message naming its
+// field, the texts kept, and neither level is written.
 bool aceptarCotas(std::string& texto1, std::string& texto2, float& cota1, float& cota2);
 
 class TforVentanaNombre : public QDialog {

@@ -204,6 +204,7 @@ TforVentanaGrafico3D::TforVentanaGrafico3D(QWidget* padre) : QWidget(padre) {
   connect(BCB, &BCBvtkRenderWindow::ratonMovido, this,
           [this](Qt::MouseButtons b, Qt::KeyboardModifiers t, int x, int y) { BCB->pasarMovimiento(x, y, b, t); });
   connect(BCB, &BCBvtkRenderWindow::clic, this, [this] { BCBClick(); });
+  BCB->installEventFilter(this);
 }
 
 TforVentanaGrafico3D::~TforVentanaGrafico3D() = default;
@@ -215,6 +216,17 @@ void TforVentanaGrafico3D::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   QWidget::keyPressEvent(evento);
+}
+
+bool TforVentanaGrafico3D::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == BCB && evento->type() == QEvent::KeyPress) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
+      emit cerrar();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void TforVentanaGrafico3D::construirGrafico(const std::vector<float>& tabla) {

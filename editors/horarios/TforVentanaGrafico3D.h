@@ -84,6 +84,9 @@ class TforVentanaGrafico3D : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+  // Escape while the chart's panel has the focus (a click on it gives it):
+  // the panel would take the key for itself.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  signals:
   // "Cerrar" or Escape: the window asks to go.

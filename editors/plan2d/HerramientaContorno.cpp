@@ -47,6 +47,7 @@ bool HerramientaContorno::pulsar(int x, int y, const Point3& p) {
     e.ponNVertices(4);
   } else if (poliLinea_) {
     if (e.plantaActual().empty()) return true;
+    if (cierraOSeRepite(x, y)) return true;
     e.superficie().guardarRespaldo();
     e.leerRejillaEnCoordenadas();
     e.ponNVertices(e.nVertices() + 1);
@@ -162,6 +163,34 @@ void HerramientaContorno::poliLinea(int x, int y, bool anadirFila, bool marcar) 
               vista.mundoAPantalla("Y", Formato::numero(rejilla.celda(f, 2))), kVerde, 8);
   }
   e.superficie().cambiado();
+}
+
+bool HerramientaContorno::cierraOSeRepite(int x, int y) {
+  EditorHerramientasPlanta& e = editor_;
+  const RejillaVertices& rejilla = e.rejilla();
+  const int n = e.nVertices();
+  if (n < 1 || rejilla.filas() < n + 1) return false;
+  Point3 p = e.puntoPlano(x, y);
+  if (std::optional<Point3> cerca = e.buscarPuntoCercano(p.x, p.y)) p = Point3(cerca->x, cerca->y, 0);
+  const VistaPlano& v = e.vista();
+  // The pointer's reach: as far as a side is picked.
+  const float alcance = 5 * v.tamCuadricula / (10 * v.factorZoom);
+  const auto sobre = [&](int fila) {
+    float fx = 0, fy = 0;
+    return leerNumeroTecleado(rejilla.celda(fila, 1), fx) && leerNumeroTecleado(rejilla.celda(fila, 2), fy) &&
+           distancia2(fx, fy, p.x, p.y) <= alcance * alcance;
+  };
+  if (sobre(1)) {
+    if (n < 3) return true;
+    // Closed: the outline is as its grid holds it, the polyline ends.
+    poliLinea_ = false;
+    crearEspacio_ = false;
+    e.actualizarPoligonoDesdeRejilla();
+    e.comprobarPoligono();
+    e.redibujar();
+    return true;
+  }
+  return sobre(n);
 }
 
 int HerramientaContorno::filaMasCercana(const Point3& p, int ultima, float& mejor) const {

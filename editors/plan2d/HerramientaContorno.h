@@ -15,8 +15,8 @@ class HerramientaContorno : public HerramientaPlanta {
   // Every press is remembered (the rectangle's first corner) and clears the
   // vertex chosen; then "Desplaza" chooses the vertex nearest the press,
   // "Rectángulo" starts a 4-vertex outline, "PoliLínea" adds the pressed
-  // point (snapped) as the next vertex and "Borra" deletes the vertex
-  // within 2 m² of it.
+  // point (snapped) as the next vertex, or closes the outline on its first
+  // vertex, and "Borra" deletes the vertex within 2 m² of it.
   bool pulsar(int x, int y, const Point3& p) override;
   // The rectangle's red outline, or the chosen vertex dragged.
   bool arrastrar(int x, int y) override;
@@ -32,6 +32,10 @@ class HerramientaContorno : public HerramientaPlanta {
   // The pixel (x, y) as the polyline's next vertex: a new grid row when
   // `anadirFila`, a green marker when `marcar`.
   void poliLinea(int x, int y, bool anadirFila, bool marcar);
+  // A polyline press on the outline's first vertex (within a few pixels)
+  // closes it: no vertex is added and the polyline ends.  One on the last
+  // vertex adds nothing either.  True when the press was one of those.
+  bool cierraOSeRepite(int x, int y);
   void soltarRectangulo(int x, int y);
   // The grid row of rows 1 to `ultima` nearest to p, with its squared
   // distance; 0 when none.

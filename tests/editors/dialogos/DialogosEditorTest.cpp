@@ -35,28 +35,39 @@ class DialogosEditorTest : public pruebas::InstalacionModelo {
 };
 
 TEST_F(DialogosEditorTest, ComprobacionesDeLaDistanciaReal) {
+  // A distance that is no number, or none above 0, is refused naming the
+  // field, and the text stays as typed (it never turns into "1.0").
   struct Caso {
     const char* texto;
     float medida;
     bool cierra;
-    const char* queda;  // the edit afterwards
-    float factor;       // 7 = not written
+    float factor;  // 7 = not written
+    const char* aviso;
   };
+  const std::string rechazo = std::string("no es válido: ") + kAdmiteDistancia + ".";
   const Caso casos[] = {
-      {"5", 2, true, "5", 2.5f},        {"2,5", 1, true, "2,5", 2.5f}, {"abc", 2, false, "1.0", 7},
-      {"0.", 2, false, "0.", 7},        {"0", 2, false, "0", 7},        {"-3", 2, false, "-3", 7},
-      {"", 2, false, "1.0", 7},         {"5", 0, true, "5", 7},
+      {"5", 2, true, 2.5f, nullptr},   {"2,5", 1, true, 2.5f, nullptr},
+      {"abc", 2, false, 7, "abc"},      {"0.", 2, false, 7, "0."},
+      {"0", 2, false, 7, "0"},          {"-3", 2, false, 7, "-3"},
+      {"", 2, false, 7, ""},            {"5", 0, true, 7, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
+    avisos.olvidar();
     std::string texto = c.texto;
     float factor = 7;
     EXPECT_EQ(aceptarCalibrar(texto, c.medida, factor), c.cierra);
-    EXPECT_EQ(texto, c.queda);
+    EXPECT_EQ(texto, c.texto);
     EXPECT_FLOAT_EQ(factor, c.factor);
+    if (c.aviso) {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, std::string("Distancia: \"") + c.aviso + "\" " + rechazo);
+    } else if (c.medida > 0) {
+      EXPECT_EQ(avisos.cuantos(), 0u);
+    } else {
+      EXPECT_EQ(avisos.ultimo().texto, kPuntosCoincidentes);
+    }
   }
-  EXPECT_EQ(avisos.cuantos(), 1u);  // only the coinciding points
-  EXPECT_EQ(avisos.ultimo().texto, kPuntosCoincidentes);
 }
 
 TEST_F(DialogosEditorTest, ComprobacionesDeNombreCotasYUnidad) {
@@ -75,8 +86,10 @@ TEST_F(DialogosEditorTest, ComprobacionesDeNombreCotasYUnidad) {
   // Levels are written together or not at all.
   float c1 = 1, c2 = 2;
   std::string t1 = "3.5", t2 = "x";
+  avisos.olvidar();
   EXPECT_FALSE(aceptarCotas(t1, t2, c1, c2));
-  EXPECT_EQ(t2, "1.0");
+  EXPECT_EQ(t2, "x");
+  EXPECT_EQ(avisos.ultimo().texto, std::string("Cota Segundo Punto: \"x\" no es válido: ") + kAdmiteCota + ".");
   EXPECT_EQ(c1, 1);
   t2 = "-0,5";
   EXPECT_TRUE(aceptarCotas(t1, t2, c1, c2));
@@ -144,7 +157,7 @@ TEST_F(DialogosEditorTest, DistanciaYCotasEnSusFormularios) {
   calibrar.show();
   teclear(calibrar.edtDistancia, "abc");
   pulsar(calibrar.btnAceptar);
-  EXPECT_EQ(calibrar.edtDistancia->text(), "1.0");
+  EXPECT_EQ(calibrar.edtDistancia->text(), "abc");
   EXPECT_TRUE(calibrar.isVisible());
   EXPECT_FALSE(cambiado());
   calibrar.close();  // closed with its box: nothing written

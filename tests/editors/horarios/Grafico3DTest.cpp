@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -86,6 +87,13 @@ TEST(Grafico3D, ARebuildReplacesTheSceneShownBefore) {
   ventana.BCBClick();
   EXPECT_FALSE(ventana.Panel2->isVisible());
   EXPECT_FALSE(ventana.lbMax->isVisible());
+  // Escape closes it from its panel, which a click gives the focus, as from
+  // the window.
+  int cierres = 0;
+  QObject::connect(&ventana, &horarios::TforVentanaGrafico3D::cerrar, [&cierres] { ++cierres; });
+  QTest::keyClick(ventana.BCB, Qt::Key_Escape);
+  QTest::keyClick(&ventana, Qt::Key_Escape);
+  EXPECT_EQ(cierres, 2);
 }
 
 TEST(Grafico3D, ShownInAPanelTallerThanWideTheWholeYearAndItsLabelsAreInView) {

@@ -205,6 +205,26 @@ TEST_F(HerramientasPlantaTest, LaReglaMideYCalibra) {
   EXPECT_EQ(medidas.size(), 1u);
 }
 
+// A polyline closed by a press on its first vertex (a few pixels off) adds
+// no vertex, so no wall of no length follows: the polyline ends; a press
+// on its last vertex adds none either.
+TEST_F(HerramientasPlantaTest, CerrarLaPolilineaEnSuPrimerVerticeNoLoRepite) {
+  HerramientaContorno& contorno = editor.contorno();
+  editor.elegirPlanta("P1");  // (0, 0), (10, 0), (10, 6), (0, 6)
+  ASSERT_EQ(editor.nVertices(), 4);
+  editor.ponPulsado(H::PoliLinea, true);
+  ASSERT_TRUE(contorno.pulsar(px(0) + 2, py(6), punto(0.2f, 6)));
+  EXPECT_EQ(editor.nVertices(), 4);
+  ASSERT_TRUE(contorno.pulsar(px(-3), py(3), punto(-3, 3)));
+  EXPECT_EQ(editor.nVertices(), 5);
+  ASSERT_TRUE(contorno.pulsar(px(0) + 2, py(0) - 2, punto(0.2f, 0.2f)));
+  EXPECT_EQ(editor.nVertices(), 5);
+  EXPECT_EQ(editor.poligonoActual()->dameNumeroVertices(), 5);
+  EXPECT_FALSE(editor.pulsado(H::PoliLinea));
+  EXPECT_FALSE(contorno.pulsar(px(3), py(3), punto(3, 3)));
+  EXPECT_EQ(editor.nVertices(), 5);
+}
+
 // The polyline's press is the outline's next vertex, the one chosen; an
 // empty project forgets it.
 TEST_F(HerramientasPlantaTest, ElContornoAnadeVerticesYReiniciarLosOlvida) {
