@@ -1,28 +1,35 @@
-// A first building as a user makes it, with the program's own windows over
-// an installation of the built programs and data: "Nuevo" (the
-// installation's defaults), the description, the options window and its
-// "Siguiente" to the plan editor, a floor, its room and a second room beside
-// it beyond the floor's outline drawn with the 3D view's tools (typed
-// points), "Muros", the floors, roofs and a window in the plan editor,
-// "Guardar", "Calcular", "Guardar" under a new name and "Abrir" of it, whose
-// results are still its own.  With
-// VATRO_CAPTURAS_CASA naming a folder, a picture of the main window is kept
-// there after each step.
+// A first building as the README's "A first building" makes it, step by
+// step, with the program's own windows over an installation of the built
+// programs and data: the main window's buttons, the 3D view's buttons and
+// right-click menu and the plan editor's menus taken by their captions, the
+// corners typed in the "Coordenadas" window, the rooms chosen in the plan
+// editor's "Espacio" box, the window dragged with the mouse; then
+// "Guardar", "Calcular" (CUMPLE), "Guardar" under a new name and "Abrir" of
+// it, whose results are still its own.  With VATRO_CAPTURAS_CASA naming a
+// folder, a picture of the main window is kept there after each step.
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editors/DialogosEditor.h"
 #include "editors/dialogos/DialogosElementos.h"
+#include "editors/dialogos/VentanaCoordenadas.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/project/TforVentanaDescripcion.h"
@@ -52,6 +59,9 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
   void SetUp() override {
     VentanaProgramas::SetUp();
     Proyecto::instalarEspacioTrabajo(&plano);
+    // The typed-points window the program gives the 3D view.
+    coordenadas = std::make_unique<TforVentanaCoordenadasPuntos>();
+    dialogosEditor().puntos = coordenadas.get();
     propias = [this](VentanasEditores& v) {
       v.editor2D = &editor2D;
       v.vista3D = &vista3D;
@@ -61,6 +71,8 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
   }
   void TearDown() override {
     borrarVentana();
+    dialogosEditor().puntos = nullptr;
+    coordenadas.reset();
     Proyecto::instalarEspacioTrabajo(nullptr);
     VentanaProgramas::TearDown();
   }
@@ -74,16 +86,91 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
   }
   Editor3D& editor3D() { return vista3D.formulario()->editor(); }
   EditorPlanta& editorPlano() { return editor2D.ventana()->editor(); }
-  void pulsar(float x, float y) { editor3D().pulsarTecleado(std::lround(x * 1000), std::lround(y * 1000)); }
-  // A drag in the plan editor between two plan points.
-  void arrastrar(float x0, float y0, float x1, float y1) {
-    EditorPlanta& e = editorPlano();
-    const auto px = [&e](float x) { return e.vista().mundoAPantalla("X", x); };
-    const auto py = [&e](float y) { return e.vista().mundoAPantalla("Y", y); };
-    e.pulsar(BotonRaton::Izquierdo, false, px(x0), py(y0));
-    e.mover(true, px(x1), py(y1));
-    e.mover(true, px(x1), py(y1));
-    e.soltar(BotonRaton::Izquierdo, false, px(x1), py(y1));
+  static QString q(const char* texto) { return QString::fromUtf8(texto); }
+  // A button of the main window's bar, by its caption.
+  void boton(const char* rotulo) {
+    for (QAction* a : ventana->findChildren<QAction*>())
+      if (a->text() == q(rotulo) && a->isVisible()) {
+        ASSERT_TRUE(a->isEnabled()) << rotulo;
+        a->trigger();
+        QApplication::processEvents();
+        return;
+      }
+    FAIL() << "no button " << rotulo;
+  }
+  // "Siguiente" of the options window.
+  static void siguiente(TforVentanaOpciones& o) {
+    auto* b = o.findChild<QPushButton*>("btnSiguiente");
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->text(), "Siguiente");
+    b->click();
+    QApplication::processEvents();
+  }
+  // A button of the 3D view, by its caption.
+  void boton3D(const char* rotulo) {
+    for (QToolButton* b : vista3D.formulario()->findChildren<QToolButton*>())
+      if (b->text() == q(rotulo) && b->isVisible()) {
+        ASSERT_TRUE(b->isEnabled()) << rotulo;
+        b->click();
+        QApplication::processEvents();
+        return;
+      }
+    FAIL() << "no 3D button " << rotulo;
+  }
+  // An entry of the 3D view's right-click menu, by its caption, as the menu
+  // offers it when it opens.
+  void menu3D(const char* entrada) {
+    QMenu* m = vista3D.formulario()->findChild<QMenu*>("PopupDerecho");
+    ASSERT_NE(m, nullptr);
+    emit m->aboutToShow();
+    for (QAction* a : m->actions())
+      if (a->text() == q(entrada)) {
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << entrada;
+        a->trigger();
+        return;
+      }
+    FAIL() << "no entry " << entrada;
+  }
+  // A corner typed in the "Coordenadas" window and "Añadir".
+  void esquina(const char* x, const char* y) {
+    TforVentanaCoordenadasPuntos* c = coordenadas.get();
+    ASSERT_TRUE(c->isVisible());
+    ASSERT_EQ(c->windowTitle(), "Coordenadas");
+    c->edtX->setText(x);
+    c->edtY->setText(y);
+    ASSERT_EQ(c->btnAceptar->text(), q("Añadir"));
+    c->btnAceptar->click();
+  }
+  // The plan editor's picture point of a plan point.
+  QPoint enImagen(float x, float y) {
+    const VistaPlano& v = editorPlano().vista();
+    return QPoint(static_cast<int>(v.mundoAPantalla("X", x) * v.factorZoom),
+                  static_cast<int>(v.mundoAPantalla("Y", y) * v.factorZoom));
+  }
+  // A room chosen in the plan editor's "Espacio" box.
+  void elegirEspacio(const std::string& nombre) {
+    QComboBox* cb = editor2D.ventana()->cbEspacio;
+    const int i = cb->findText(QString::fromStdString(nombre));
+    ASSERT_GE(i, 0) << nombre;
+    cb->setCurrentIndex(i);
+    emit cb->activated(i);
+  }
+  // A right-click at a plan point and the menu's entry "submenu > entry".
+  void menuPlano(float x, float y, const char* submenu, const char* entrada) {
+    TforVentanaPoligono& v = *editor2D.ventana();
+    QTest::mouseClick(v.Imagen, Qt::RightButton, Qt::NoModifier, enImagen(x, y));
+    QMenu* m = v.menuContextual();
+    ASSERT_NE(m, nullptr);
+    QMenu* sub = nullptr;
+    for (QAction* a : m->actions())
+      if (a->text() == q(submenu) && a->isVisible() && a->isEnabled()) sub = a->menu();
+    ASSERT_NE(sub, nullptr) << submenu;
+    QAction* elegida = nullptr;
+    for (QAction* a : sub->actions())
+      if (a->text() == q(entrada) && a->isVisible() && a->isEnabled()) elegida = a;
+    ASSERT_NE(elegida, nullptr) << submenu << " > " << entrada;
+    m->close();
+    elegida->trigger();
   }
   static std::vector<Espacio*> espacios(Planta& p) {
     std::vector<Espacio*> v;
@@ -101,6 +188,7 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
                              const std::function<void(TforVentanaDescripcion&)>& descripcionDeLaEdicion);
 
   EspacioTrabajo plano;
+  std::unique_ptr<TforVentanaCoordenadasPuntos> coordenadas;
   EdicionConDialogos edicion;
   Vista3D vista3D{&plano, &edicion};
   Editor2D editor2D;
@@ -116,12 +204,14 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
 void PrimerEdificio::casaDeDosHabitaciones(unsigned char edicion, const char* localidad, float latitudLocalidad,
                                            const std::function<void(TforVentanaDescripcion&)>& descripcionDeLaEdicion) {
   preparar(edicion);
-  ventana->resize(1280, 900);
+  // The offscreen platform's font is wider than a desktop's: at 1280 pixels
+  // the 3D view's bar would keep "Vértices" behind its overflow arrow.
+  ventana->resize(QGuiApplication::platformName() == "offscreen" ? 1700 : 1280, 900);
   ventana->show();
   avisos.olvidar();
 
   // "Nuevo": the installation's defaults and their catalogue items.
-  ventana->btnNuevoClick();
+  boton("Nuevo");
   foto("01-nuevo.png");
   TforVentanaDescripcion& d = *descripcion.formulario();
   descripcionDeLaEdicion(d);
@@ -134,64 +224,76 @@ void PrimerEdificio::casaDeDosHabitaciones(unsigned char edicion, const char* lo
   EXPECT_NEAR(latitud, latitudLocalidad, 0.01);
   foto("02-descripcion.png");
 
-  // The options window shows each default; "Siguiente" opens the plan
-  // editor.
-  ventana->btnOpcionesClick();
+  // "Opciones" shows each default; "Siguiente" opens the plan editor.
+  boton("Opciones");
   TforVentanaOpciones& o = *opciones.formulario();
   EXPECT_EQ(o.cbCerramientoPE->currentText().toStdString(), Defectos::dameInstancia()->PEConstruccionV);
   EXPECT_NE(Defectos::dameInstancia()->PEConstruccionV, "Ninguno");
   o.g->setCurrentWidget(o.tsConstruccion);
   foto("03-opciones.png");
-  o.btnSiguienteClick();
+  siguiente(o);
   ASSERT_NE(editor2D.ventana(), nullptr);
   EXPECT_TRUE(editor2D.ventana()->isVisible());
   foto("04-editor-plano.png");
 
-  // The 3D view: the floor (its first room) and a second room beside it,
-  // beyond the floor's outline, by typed points; then "Muros".
-  ventana->btn3DClick();
-  Editor3D& e3 = editor3D();
-  e3.dibujo().btnCrearPlanta1Click();
-  for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 8.0f}, {0.0f, 8.0f}}) pulsar(x, y);
-  e3.dibujo().btnCrearPlanta1Click();
-  const std::string nombrePlanta = e3.nombrePlantaActual();
+  // "3D": the floor by "Planta" and its corners typed in the "Coordenadas"
+  // window that "Vértices" opens, "Planta" again to end it; its two rooms
+  // by "Espacio", the corners of each and, from the right-click menu,
+  // "Nuevo Elemento" between them and "Fin"; then "Muros".
+  boton("3D");
+  boton3D("Planta");
+  boton3D("Vértices");
+  for (auto [x, y] : {std::pair{"0", "0"}, {"18", "0"}, {"18", "8"}, {"0", "8"}}) esquina(x, y);
+  boton3D("Planta");
+  const std::string nombrePlanta = editor3D().nombrePlantaActual();
   auto* planta = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombrePlanta));
   ASSERT_NE(planta, nullptr);
-  e3.dibujo().btnCrearEspacioClick();
-  for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 8.0f}, {0.0f, 8.0f}}) pulsar(x, y);
-  e3.btnNuevoElementoClick();
-  for (auto [x, y] : {std::pair{10.0f, 0.0f}, {18.0f, 0.0f}, {18.0f, 8.0f}, {10.0f, 8.0f}}) pulsar(x, y);
-  e3.btnFinClick();
+  boton3D("Espacio");
+  for (auto [x, y] : {std::pair{"0", "0"}, {"10", "0"}, {"10", "8"}, {"0", "8"}}) esquina(x, y);
+  menu3D("Nuevo Elemento");
+  for (auto [x, y] : {std::pair{"10", "0"}, {"18", "0"}, {"18", "8"}, {"10", "8"}}) esquina(x, y);
+  menu3D("Fin");
   std::string nombres;
   for (Espacio* h : espacios(*planta)) nombres += h->dameNombre() + " ";
   for (const auto& a : avisos.vistos()) nombres += "| " + a.texto;
   ASSERT_EQ(espacios(*planta).size(), 2u) << nombres;
   avisos.olvidar();
-  e3.dibujo().btnCrearMurosClick();
-  // The second room lies beyond the floor's outline: said.
-  bool dicho = false;
-  for (const auto& a : avisos.vistos()) dicho |= a.texto.find("se sale del contorno de la planta") != std::string::npos;
-  EXPECT_TRUE(dicho);
+  boton3D("Muros");
+  // Both rooms lie inside the floor's outline: nothing to say.
+  for (const auto& a : avisos.vistos()) ADD_FAILURE() << a.texto;
   avisos.olvidar();
   foto("05-vista3d-muros.png");
 
-  // The plan editor, as the geometry command shows it: the floor's vertices
-  // in its grid; each room gets its floor on the ground and its roof, and
-  // the first a window in its south wall.
-  ventana->ToolButtonGeometriaClick();
-  EditorPlanta& e2 = editorPlano();
-  EXPECT_EQ(e2.plantaActual(), nombrePlanta);
-  EXPECT_EQ(e2.rejilla().filas(), 4 + 2);
+  // "Opciones" > "Siguiente": the plan editor with the floor.  Each room,
+  // chosen in "Espacio", gets from the right-click menu inside it its floor
+  // on the ground and its roof; the first a window dragged along its south
+  // side with the window tool.
+  boton("Opciones");
+  siguiente(*opciones.formulario());
+  QApplication::processEvents();
+  TforVentanaPoligono& v = *editor2D.ventana();
+  ASSERT_TRUE(v.isVisible());
+  EXPECT_EQ(v.cbListaPlantas->currentText().toStdString(), nombrePlanta);
   const std::vector<Espacio*> habitaciones = espacios(*planta);
-  for (Espacio* h : habitaciones) {
-    e2.elegirEspacio(h->dameNombre());
-    e2.definirSuelo("Suelo");
-    e2.definirTecho("TechoExterior");
+  const float centros[2] = {5, 14};
+  for (int i = 0; i < 2; ++i) {
+    elegirEspacio(habitaciones[static_cast<std::size_t>(i)]->dameNombre());
+    menuPlano(centros[i], 4, "Suelo", "Contacto terreno");
+    menuPlano(centros[i], 4, "Definición techo", "Exterior");
   }
-  e2.elegirEspacio(habitaciones[0]->dameNombre());
-  e2.pulsarHerramienta(H::Ventana);
-  arrastrar(3, 0, 5, 0);
-  e2.pulsarHerramienta(H::Ventana);
+  elegirEspacio(habitaciones[0]->dameNombre());
+  QToolButton* ventanaNueva = v.findChild<QToolButton*>("btnVentana");
+  ASSERT_EQ(ventanaNueva->toolTip(), "Crea una Ventana");
+  ventanaNueva->click();
+  avisos.olvidar();
+  QTest::mousePress(v.Imagen, Qt::LeftButton, Qt::NoModifier, enImagen(3, 0));
+  for (float x : {4.0f, 5.0f}) {
+    QMouseEvent mover(QEvent::MouseMove, enImagen(x, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v.Imagen, &mover);
+  }
+  QTest::mouseRelease(v.Imagen, Qt::LeftButton, Qt::NoModifier, enImagen(5, 0));
+  for (const auto& a : avisos.vistos()) ADD_FAILURE() << a.texto;
+  ventanaNueva->click();
   foto("06-editor-plano-ventana.png");
   int ventanas = 0;
   for (Espacio* h : habitaciones)
@@ -201,7 +303,8 @@ void PrimerEdificio::casaDeDosHabitaciones(unsigned char edicion, const char* lo
   // Saved: the shared edge is one interior wall.
   const std::string ruta = tmp.fichero("proyectos/casa.CTE");
   dialogos.responder(ruta);
-  ASSERT_TRUE(ventana->btnGuardarClick());
+  boton("Guardar");
+  ASSERT_TRUE(fs::exists(ruta));
   const std::string proyecto = tmp.leer("proyectos/casa.CTE");
   EXPECT_EQ(contar(proyecto, "= INTERIOR-WALL"), 1);
   // Six façades and the two flat roofs.
@@ -210,11 +313,17 @@ void PrimerEdificio::casaDeDosHabitaciones(unsigned char edicion, const char* lo
 
   // Calculated with the defaults' constructions: no element without one.
   avisos.olvidar();
-  ventana->btnCalcularClick();
+  boton("Calcular");
   for (const std::string& l : FicheroLog::dameInstancia()->dameErrores())
     EXPECT_EQ(l.find("Seleccione una composición"), std::string::npos) << l;
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
   EXPECT_TRUE(ventana->resultadosCargados);
+  // The results: it complies.
+  std::string veredicto;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->objectName() == "lbCumple" && l->isVisible())
+      veredicto = l->text().toStdString();
+  EXPECT_EQ(veredicto, "CUMPLE");
   foto("07-resultados.png");
 
   // Saved under a new name typed without an extension and opened again:
