@@ -177,7 +177,7 @@ std::vector<Clave> construir() {
 
       // ---- Systems.
       entrada(I, R, "MAX-HEAT-RATE", "SYSTEM-CONDITIONS", de(-1e9, 1e9), "W",
-              "a heating capacity, written negative as the balances take a heat input: at most a gigawatt, more "
+              "a heating capacity, of either sign (the balances take it as heating): at most a gigawatt, more "
               "than any building's plant; -1e20 and 1e20 are the main program's no limit",
               -1e20, 1e20),
       entrada(I, R, "MAX-COOL-RATE", "SYSTEM-CONDITIONS", de(-1e9, 1e9), "W",
