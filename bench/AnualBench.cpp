@@ -176,6 +176,47 @@ void AnioCompleto(benchmark::State& state) {
   state.counters["propios"] = propios;
 }
 
+// One room of 5 x 6 m per window in a row, all of it one zone: its south
+// wall holds n windows under their overhangs, 1 m apart, the others none.
+// The zone's set-up and hours should cost what its windows add: the time per
+// window (cpu_ms_ventana) the same from 100 windows to 1,000.
+std::string entradaVentanas(int n, bool propios) {
+  const std::string ejemplo = leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp");
+  const std::size_t inicio = ejemplo.find("\"P01\" = FLOOR");
+  const std::size_t fin = ejemplo.find("$ ------------------------------------------------------------------\r\n$  CONDICIONES");
+  std::string t = ejemplo.substr(0, inicio);
+  t += registro("P01", "FLOOR", {"Z = 0", "SPACE-HEIGHT = 3.5", "POLYGON = \"P01_Poligono\"", "MULTIPLIER = 1"});
+  t += poligono("P01_Poligono", 0, 0, 5.0 * n, 6);
+  const std::string e = "P01_E1";
+  std::vector<std::string> espacio{"TYPE = CONDITIONED", "HEIGHT = 3.5", "POLYGON = \"" + e + "_Poligono\"",
+                                   "SPACE-CONDITIONS = \"Oficina\"", "SYSTEM-CONDITIONS = \"Oficina\"",
+                                   "MULTIPLIER = 1", "MULTIPLIED = 0"};
+  if (!propios) espacio.push_back("FLOOR-WEIGHT = 300");
+  t += registro(e, "SPACE", espacio);
+  t += registro(e + "_S", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V1"});
+  for (int i = 0; i < n; ++i)
+    t += registro(e + "_S_V" + std::to_string(i + 1), "WINDOW",
+                  {"GLASS-TYPE = \"Doble bajo emisivo\"", "X = " + std::to_string(5 * i + 1), "Y = 1", "WIDTH = 3",
+                   "HEIGHT = 1.5", "FRAME-WIDTH = 0.08", "FRAME-CONDUCT = 3.2", "OVERHANG-A = 0.2",
+                   "OVERHANG-B = 0.2", "OVERHANG-W = 3.4", "OVERHANG-D = 0.8"});
+  t += registro(e + "_N", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V3"});
+  t += registro(e + "_W", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V4"});
+  t += registro(e + "_E", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V2"});
+  t += registro(e + "_Cubierta", "ROOF", {"CONSTRUCTION = \"Cubierta\"", "LOCATION = TOP"});
+  t += registro(e + "_Solera", "UNDERGROUND-WALL", {"CONSTRUCTION = \"Solera\"", "LOCATION = BOTTOM"});
+  t += poligono(e + "_Poligono", 0, 0, 5.0 * n, 6);
+  return t + ejemplo.substr(fin);
+}
+
+void AnioVentanas(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool propios = state.range(1) != 0;
+  correrAnio(state, entradaVentanas(n, propios));
+  state.counters["ventanas"] = n;
+  state.counters["propios"] = propios;
+  state.counters["cpu_ms_ventana"] = 1000.0 * state.counters["cpu_s"] / n;
+}
+
 // A year of the zonal office (examples/oficina-zonal: one room, the direct
 // method, its air resolved by the zonal model from the 96th hour).
 void AnioZonal(benchmark::State& state) {
@@ -704,4 +745,10 @@ BENCHMARK(Nucleo)
     ->ArgNames({"espacios", "propios"})
     ->ArgsProduct({{1, 10, 20, 50, 100, 200, 500, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnioVentanas)
+    ->ArgNames({"ventanas", "propios"})
+    ->ArgsProduct({{100, 200, 400, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(AnioZonal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -336,7 +336,7 @@ void BalanceZona::dameTemperaturasReferencia(int n, float* salida) const {
   for (int t = 0; t < n; ++t) salida[t] = dameTemperaturaReferencia(t, punta);
 }
 
-void BalanceZona::calcularConduccionElementos() {
+void BalanceZona::calcularConduccionElementos(const std::function<void(float)>& avance) {
   const int N = numeroHoras();
   // Outside a peak-load run the reference is the zone's air temperature
   // itself, read where it is.
@@ -344,13 +344,16 @@ void BalanceZona::calcularConduccionElementos() {
   VectorSinIniciar<float> referencia(propia ? 0 : static_cast<std::size_t>(std::max(N, 0)));
   if (!propia) dameTemperaturasReferencia(N, referencia.data());
   const float* Tref = propia ? temperatura.data() : referencia.data();
-  for (Elemento* e : elementos)
+  for (std::size_t k = 0; k < elementos.size(); ++k) {
+    Elemento* e = elementos[k];
     if (!e->areas.empty() && e->areas[0] > 0.0f) e->calcularPeriodo(codigo, Tref);
+    if (avance) avance(static_cast<float>(k + 1) / static_cast<float>(elementos.size()));
+  }
 }
 
-void BalanceZona::calcularCargas() {
+void BalanceZona::calcularCargas(const std::function<void(float)>& avance) {
   if (pesoForjado == 0.0f) calcularFactoresPropios();
-  calcularConduccionElementos();
+  calcularConduccionElementos(avance);
   calcularCargasBase();
   const int N = numeroHoras();
   // The breakdown is kept only for the peak-load records.

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,19 @@ class BalanceZona : public DatosZona {
   bool comprobarConvergencia();
   // Returns the passes made.
   int iterarRespuesta(int i);
+  // The iteration source by source costs the cube of the elements (every
+  // pass of each source gives each element the radiant temperature of all
+  // the others): from kFuentesJuntas elements on, the zone iterates the sum
+  // of every source's cross responses at once, which is the same linear
+  // iteration summed, pass by pass, stopped by the same test on the summed
+  // radiant temperatures; each element's radiant temperature is the sum of
+  // all minus its own term.  cruzadas_ then holds that one row.  Its
+  // results stand within the spread of the source-by-source iteration's
+  // own stop (docs/decisions.md).  Returns the passes made.
+  static constexpr std::size_t kFuentesJuntas = 32;
+  int iterarRespuestasJuntas();
+  // Row i of the cross responses (element j's series at [j]).
+  const std::vector<std::vector<float>>& filaCruzada(std::size_t i) const { return cruzadasLeidas()[i]; }
   // The cross responses of every element: those kept for a zone of the same
   // inputs when the run keeps them, else iterated (and kept).
   void calcularRespuestasCruzadas();
@@ -120,7 +134,9 @@ class BalanceZona : public DatosZona {
   // (the engine makes its walls before them): the next hour works the
   // partitions' products out again instead of taking those it kept.
   void particionesCambiadas() { conductancias_.clasificacion = -1; }
-  void calcularCargas();
+  // The loads; each element's conduction done calls avance (when given)
+  // with the share of the zone's elements done so far.
+  void calcularCargas(const std::function<void(float)>& avance = {});
   void prepararCargaPunta();
   // Returns the largest change of the deviation's history (K).
   float mezclarHistoria(float f);
@@ -326,7 +342,7 @@ class BalanceZona : public DatosZona {
   void calcularExtraccion(int t);
   void actualizarElementosVentilados(int t, bool abierta);
   bool cargaConvergida(int t);
-  void calcularConduccionElementos();
+  void calcularConduccionElementos(const std::function<void(float)>& avance = {});
   void acumularCarga(float factor, const float* serie);
   void recalcularGananciasElementos();
   // Outdoor air of hour t as scheduled by the space (m3/s).
@@ -610,7 +626,7 @@ class BalanceZona : public DatosZona {
   // convergence values.
   int M_ = 0;
   std::vector<std::array<std::vector<float>, 4>> respuestas_;
-  std::vector<std::vector<std::vector<float>>> cruzadas_;  // [i][j][k]
+  std::vector<std::vector<std::vector<float>>> cruzadas_;  // [i][j][k], or [0][j][k] summed over i
   // The run's kept cross responses the zone takes in place of its own
   // (null while it computes them in cruzadas_), and those it reads.
   const std::vector<std::vector<std::vector<float>>>* cruzadasTomadas_ = nullptr;

@@ -416,6 +416,64 @@ bool BalanceZona::comprobarConvergencia() {
   return convergido;
 }
 
+int BalanceZona::iterarRespuestasJuntas() {
+  const std::size_t n = elementos.size();
+  const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
+  iniciarRespuestaCruzada(0);
+  // One row: element j's cross responses summed over every source i, which
+  // start as the sum of theirs (R4 of j).
+  cruzadas_.resize(1);
+  auto& Y = cruzadas_[0];
+  for (std::size_t j = 0; j < n; ++j) Y[j] = respuestas_[j][3];
+  // The area-weighted sum of every element's series, kept as each element's
+  // series changes within the pass, in double: the radiant temperature an
+  // element sees is that sum without its own term over the others' areas.
+  std::vector<double> A(n), S(M);
+  double total = 0.0;
+  for (std::size_t j = 0; j < n; ++j) {
+    A[j] = areaDe(*elementos[j]);
+    total += A[j];
+  }
+  std::vector<float> antes(M);
+  float* mrt = radiante_.data();
+  int pasadas = 0;
+  while (pasadas < 100) {
+    std::fill(S.begin(), S.end(), 0.0);
+    for (std::size_t m = 0; m < n; ++m) {
+      const float* y = Y[m].data();
+      for (std::size_t k = 0; k < M; ++k) S[k] += A[m] * y[k];
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+      float* xs = Y[j].data();
+      const double resto = total - A[j];
+      if (!(resto > 0.0))
+        std::fill(radiante_.begin(), radiante_.end(), 0.0f);
+      else
+        for (std::size_t k = 0; k < M; ++k) mrt[k] = static_cast<float>((S[k] - A[j] * xs[k]) / resto);
+      float suma = 0.0f;
+      for (float v : radiante_) suma += v;
+      actual_[j] = suma;
+      const auto& R3 = respuestas_[j][2];
+      const auto& R4 = respuestas_[j][3];
+      const bool ambas = dosZonas(*elementos[j]);
+      std::copy_n(xs, M, antes.begin());
+      if (M > 0) xs[0] = 0.0f;
+      if (M > 1)
+        sumasCrecientes(xs + 1, mrt + 1, r4hr_[j].data() + 1, ambas ? r3hr_[j].data() + 1 : nullptr, M - 1,
+                        contexto_->estado ? &contexto_->estado->espacioSumas : nullptr);
+      // Element j is the source of one of the summed responses.
+      for (std::size_t k = 0; k < M; ++k) {
+        xs[k] += R4[k];
+        if (ambas) xs[k] += R3[k];
+        S[k] += A[j] * (static_cast<double>(xs[k]) - antes[k]);
+      }
+    }
+    ++pasadas;
+    if (comprobarConvergencia()) break;
+  }
+  return pasadas;
+}
+
 int BalanceZona::iterarRespuesta(int i) {
   iniciarRespuestaCruzada(i);
   int pasadas = 0;
@@ -458,7 +516,10 @@ void BalanceZona::calcularRespuestasCruzadas() {
       return;
     }
   }
-  for (std::size_t i = 0; i < elementos.size(); ++i) iterarRespuesta(static_cast<int>(i));
+  if (elementos.size() < kFuentesJuntas)
+    for (std::size_t i = 0; i < elementos.size(); ++i) iterarRespuesta(static_cast<int>(i));
+  else
+    iterarRespuestasJuntas();
   // The store takes them over; the zone reads them there.
   if (guardadas) cruzadasTomadas_ = &guardadas->guardar(std::move(clave), std::move(cruzadas_));
 }
@@ -582,13 +643,13 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
   const std::size_t n = elementos.size();
   std::vector<float> P(static_cast<std::size_t>(std::max(M, 0)), 0.0f);
   // P[k] = hcint times the sum over i, then j, of s[j] x_ij[k], from 0 in
-  // that order.
+  // that order (one row of sums over i where the sources went together).
   std::vector<const float*> x;
   std::vector<float> f;
   x.reserve(n * n);
   f.reserve(n * n);
   const auto& cruzadas = cruzadasLeidas();
-  for (std::size_t i = 0; i < n; ++i)
+  for (std::size_t i = 0; i < cruzadas.size(); ++i)
     for (std::size_t j = 0; j < n; ++j) {
       x.push_back(cruzadas[i][j].data());
       f.push_back(s[j]);

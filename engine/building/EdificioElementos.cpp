@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/building/Edificio.h"
 #include "engine/input/Global2.h"
@@ -143,6 +144,77 @@ double areaDentro(std::vector<Punto2D> sujeto, std::vector<Punto2D> convexo) {
   return sujeto.size() < 3 ? 0.0 : std::fabs(areaConSigno(sujeto));
 }
 
+// The windows of a wall by the cells of a grid over their boxes, so that a
+// window is checked only against those whose box meets its own (a wall of a
+// thousand windows asks each a few neighbours instead of all the others).
+class RejillaHuecos {
+ public:
+  explicit RejillaHuecos(const std::vector<std::vector<Punto2D>>& huecos) : cajas_(huecos.size()) {
+    for (std::size_t i = 0; i < huecos.size(); ++i) {
+      Caja& c = cajas_[i];
+      for (const Punto2D& p : huecos[i])
+        for (int k = 0; k < 2; ++k) {
+          c.min[k] = std::min(c.min[k], p[k]);
+          c.max[k] = std::max(c.max[k], p[k]);
+        }
+      for (int k = 0; k < 2; ++k) {
+        min_[k] = std::min(min_[k], c.min[k]);
+        max_[k] = std::max(max_[k], c.max[k]);
+      }
+    }
+    lado_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(std::sqrt(double(huecos.size())))));
+    celdas_.resize(lado_ * lado_);
+    for (std::size_t i = 0; i < cajas_.size(); ++i)
+      recorrer(cajas_[i], [&](std::vector<std::size_t>& celda) { celda.push_back(i); });
+    visto_.assign(cajas_.size(), kNadie);
+  }
+  // The windows before i whose box meets i's (touching included), in their
+  // order.
+  const std::vector<std::size_t>& anteriores(std::size_t i) {
+    encontrados_.clear();
+    const Caja& c = cajas_[i];
+    recorrer(c, [&](const std::vector<std::size_t>& celda) {
+      for (std::size_t j : celda) {
+        if (j >= i) break;
+        if (visto_[j] == i) continue;
+        visto_[j] = i;
+        const Caja& d = cajas_[j];
+        if (d.max[0] >= c.min[0] && d.min[0] <= c.max[0] && d.max[1] >= c.min[1] && d.min[1] <= c.max[1])
+          encontrados_.push_back(j);
+      }
+    });
+    std::sort(encontrados_.begin(), encontrados_.end());
+    return encontrados_;
+  }
+
+ private:
+  static constexpr std::size_t kNadie = static_cast<std::size_t>(-1);
+  struct Caja {
+    double min[2] = {HUGE_VAL, HUGE_VAL}, max[2] = {-HUGE_VAL, -HUGE_VAL};
+  };
+  std::size_t celda(double v, int k) const {
+    const double ancho = max_[k] - min_[k];
+    if (!(ancho > 0.0)) return 0;
+    const double f = (v - min_[k]) / ancho * double(lado_);
+    return f <= 0.0 ? 0 : std::min(lado_ - 1, static_cast<std::size_t>(f));
+  }
+  // Every cell the box covers (a box that is no number covers them all).
+  template <class F>
+  void recorrer(const Caja& c, F&& f) {
+    const bool finita = std::isfinite(c.min[0]) && std::isfinite(c.max[0]) && std::isfinite(c.min[1]) &&
+                        std::isfinite(c.max[1]);
+    const std::size_t x0 = finita ? celda(c.min[0], 0) : 0, x1 = finita ? celda(c.max[0], 0) : lado_ - 1;
+    const std::size_t y0 = finita ? celda(c.min[1], 1) : 0, y1 = finita ? celda(c.max[1], 1) : lado_ - 1;
+    for (std::size_t y = y0; y <= y1; ++y)
+      for (std::size_t x = x0; x <= x1; ++x) f(celdas_[y * lado_ + x]);
+  }
+  std::vector<Caja> cajas_;
+  double min_[2] = {HUGE_VAL, HUGE_VAL}, max_[2] = {-HUGE_VAL, -HUGE_VAL};
+  std::size_t lado_ = 1;
+  std::vector<std::vector<std::size_t>> celdas_;
+  std::vector<std::size_t> visto_, encontrados_;
+};
+
 } // namespace
 
 void Edificio::comprobarHuecos(const std::vector<Punto>& contorno) const {
@@ -154,12 +226,14 @@ void Edificio::comprobarHuecos(const std::vector<Punto>& contorno) const {
   for (const auto& [nombre, esquinas] : huecos) ventanas.push_back(proyectar(esquinas, ejes));
   // Within the geometric tolerance along the window's edges.
   const double tolerancia = contexto_->global2 ? contexto_->global2->tolerancia : 0.01;
+  // Two windows overlap only where their boxes meet.
+  RejillaHuecos rejilla(ventanas);
   for (std::size_t i = 0; i < ventanas.size(); ++i) {
     const double area = std::fabs(areaConSigno(ventanas[i]));
     const double margen = tolerancia * perimetro(ventanas[i]);
     if (areaDentro(muro, ventanas[i]) < area - margen)
       parar(3, "La ventana " + huecos[i].first + " no cabe en su cerramiento " + muro_.nombre);
-    for (std::size_t j = 0; j < i; ++j)
+    for (std::size_t j : rejilla.anteriores(i))
       if (areaDentro(ventanas[j], ventanas[i]) > margen)
         parar(3, "Las ventanas " + huecos[j].first + " y " + huecos[i].first + " se solapan en su cerramiento " +
                      muro_.nombre);

@@ -32,14 +32,27 @@ class Pasos {
   void paso() {
     if (!barra_) return;
     ++posicion_;
-    barra_->ponPosicion(posicion_ * 100 / maximo_);
-    barra_->procesarEventos();
+    mostrar(posicion_ * 100 / maximo_);
+  }
+  // Part f (0 to 1) of the step after the last one done: a zone of many
+  // elements moves the bar while its loads are made.
+  void parte(float f) {
+    if (!barra_) return;
+    const int p = static_cast<int>((static_cast<float>(posicion_) + std::clamp(f, 0.0f, 1.0f)) * 100.0f /
+                                   static_cast<float>(maximo_));
+    if (p > mostrada_) mostrar(p);
   }
 
  private:
+  void mostrar(int p) {
+    mostrada_ = p;
+    barra_->ponPosicion(p);
+    barra_->procesarEventos();
+  }
   Progreso* barra_;
   int maximo_;
   int posicion_ = 0;
+  int mostrada_ = 0;
 };
 
 // The base temperature of the zone's space conditions at hour h (22 C
@@ -191,7 +204,7 @@ void Edificio::simular(Progreso* barra) {
       for (Elemento* e : z.elementos) aparcadas.devolver(*e);
       z.ponInfiltracion(renovaciones);
       z.calcularCaudalesAnuales(N, caudales[static_cast<std::size_t>(i)]);
-      z.calcularCargas();
+      z.calcularCargas([&pasos](float f) { pasos.parte(f); });
       // (Their room stays with the heap, where the next zone's series take it.)
       if (!punta) {
         for (Elemento* e : z.elementos) aparcadas.aparcar(*e);

@@ -407,6 +407,60 @@ TEST_F(BalanceZonaTest, CrossResponseIterationConvergesOrStopsAfterAHundredPasse
   z.liberarRespuestas();
 }
 
+// Unit responses R3 and R4 of a wall whose other face may see a zone.
+class MuroDosRespuestas : public MuroEstacionario {
+ public:
+  using MuroEstacionario::MuroEstacionario;
+  void calcularConCoeficientes(int, int n, float*, float*, float* C, float* D) override {
+    for (int k = 0; k < n; ++k) {
+      D[k] = k == 0 ? 0.1f : valor / float(k);
+      C[k] = k == 0 ? 0.05f : 0.5f * valor / float(k);
+    }
+  }
+  float valor = 0.0f;
+};
+
+// A zone of many elements iterates the sum of every source's cross
+// responses at once: each element's summed series stands where the sum of
+// its series over the source-by-source iterations stands, within their
+// stop, an element with zones on both faces counting both its responses.
+TEST_F(BalanceZonaTest, SummedCrossResponsesAreTheSumOverEverySource) {
+  BalanceZona& z = caja(0.0f);
+  const std::size_t n = BalanceZona::kFuentesJuntas + 9;
+  std::vector<std::unique_ptr<MuroDosRespuestas>> muros;
+  z.elementos.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    const int otraCara = k % 5 == 0 ? -2 : 0;
+    muros.push_back(std::make_unique<MuroDosRespuestas>(contexto, "\"M" + std::to_string(k) + "\"", 1.0f,
+                                                        2.0f + float(k % 7), -1, entorno.exterior.data(), otraCara));
+    muros.back()->valor = 0.002f + 0.0005f * float(k % 11);
+    z.elementos.push_back(muros.back().get());
+  }
+  z.crearRespuestas();
+  z.calcularRespuestasElementos();
+  std::vector<std::vector<double>> suma(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    ASSERT_LT(z.iterarRespuesta(static_cast<int>(i)), 100);
+    const auto& fila = z.filaCruzada(i);
+    for (std::size_t j = 0; j < n; ++j) {
+      suma[j].resize(fila[j].size(), 0.0);
+      for (std::size_t k = 0; k < fila[j].size(); ++k) suma[j][k] += fila[j][k];
+    }
+  }
+  ASSERT_LT(z.iterarRespuestasJuntas(), 100);
+  const auto& juntas = z.filaCruzada(0);
+  double mayor = 0.0;
+  for (const auto& s : suma)
+    for (double v : s) mayor = std::max(mayor, std::fabs(v));
+  ASSERT_GT(mayor, 0.0);
+  for (std::size_t j = 0; j < n; ++j) {
+    ASSERT_EQ(juntas[j].size(), suma[j].size());
+    for (std::size_t k = 0; k < suma[j].size(); ++k)
+      ASSERT_NEAR(juntas[j][k], suma[j][k], 1e-4 * mayor) << "element " << j << ", term " << k;
+  }
+  z.liberarRespuestas();
+}
+
 TEST_F(BalanceZonaTest, OwnFactorsOfAZoneWithoutResponseStopTheRun) {
   BalanceZona& z = caja(0.0f);
   z.calcularFraccionesArea();

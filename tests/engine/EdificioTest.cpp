@@ -549,6 +549,14 @@ TEST_F(EdificioTest, VentanasDentroDeSuMuroYSinSolaparse) {
       {"no height", con(ventana("W1", "1", "1", "0", "2")), "\"W1\" HEIGHT fuera de rango: 0"},
       {"two on one spot", con(ventana("W1", "1", "1", "1.5", "2") + ventana("W2", "1", "1", "1.5", "2")),
        "Las ventanas \"W1\" y \"W2\" se solapan en su cerramiento \"S1-E\""},
+      {"the fortieth of three rows on the first", con([&] {
+         std::string v;
+         for (int k = 0; k < 39; ++k)
+           v += ventana(("W" + std::to_string(k + 1)).c_str(), std::to_string(0.35 * (k % 13)).c_str(),
+                        std::to_string(k / 13).c_str(), "0.9", "0.3");
+         return v + ventana("W40", "0.05", "0.05", "0.9", "0.3");
+       }()),
+       "Las ventanas \"W1\" y \"W40\" se solapan en su cerramiento \"S1-E\""},
       {"a skylight off its roof", con(w1, techo + ventana("L1", "9", "1", "1", "2")),
        "La ventana \"L1\" no cabe en su cerramiento \"S1-R\""},
   };

@@ -1,8 +1,11 @@
 #include "engine/run/Ejecucion.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,35 @@ TEST(EjecucionesEnUnProceso, TwoRunsFromDifferentFoldersKeepToTheirOwn) {
   motor::Progreso p;
   EXPECT_EQ(Ejecucion::ejecutarProtegido(argumentos(a), p), 0);
   EXPECT_TRUE(a.leer("Temporal/ResumenRCC.bin") == resumenA);
+}
+
+// The bar never goes back, and a building of one zone moves it element by
+// element while the zone's loads are made (its whole steps, the zone and
+// the hours' thirds, are at most six): a zone of a thousand windows no
+// longer shows 0 % for its whole set-up.
+TEST(EjecucionesEnUnProceso, TheBarMovesWhileAZonesLoadsAreMade) {
+  class Posiciones : public motor::Progreso {
+   public:
+    void ponPosicion(int p) override { vistas.push_back(p); }
+    std::vector<int> vistas;
+  } barra;
+  pruebas::cajas::Caja caja;
+  caja.ventana = true;  // four walls, the window, roof and floor
+  pruebas::cajas::Instalacion ins;
+  ins.carpeta.escribir("Datos/Cajas.inp", pruebas::cajas::entrada({caja}));
+  Ejecucion::Argumentos a;
+  a.entrada = "Cajas.inp";
+  a.meteo = "Clima.met";
+  a.zona = "C1";
+  a.resultados = "rr";
+  a.tablas = "Tablas(Dunar).dat";
+  a.carpetaPrograma = ins.carpeta.ruta().string();
+  ASSERT_EQ(Ejecucion::ejecutarProtegido(a, barra), 0);
+  ASSERT_FALSE(barra.vistas.empty());
+  EXPECT_TRUE(std::is_sorted(barra.vistas.begin(), barra.vistas.end())) << ::testing::PrintToString(barra.vistas);
+  EXPECT_GE(std::set<int>(barra.vistas.begin(), barra.vistas.end()).size(), 7u)
+      << ::testing::PrintToString(barra.vistas);
+  EXPECT_LE(barra.vistas.back(), 100);
 }
 
 // A fault of a polygon names the element whose polygon it is.
