@@ -29,8 +29,8 @@ bool aDisco(const std::string& ruta) {
   return bien;
 }
 
-bool renombrar(const std::string& parcial, const std::string& destino) {
-  if (!aDisco(parcial)) return false;
+bool renombrar(const std::string& parcial, const std::string& destino, bool duradero) {
+  if (duradero && !aDisco(parcial)) return false;
   std::error_code ec;
   fs::rename(parcial, destino, ec);
   if (ec) plataforma::anotarErrorEscritura(ec.value());
@@ -38,7 +38,8 @@ bool renombrar(const std::string& parcial, const std::string& destino) {
 }
 
 template <class Escribir>
-bool escribirYRenombrar(const std::string& ruta, SalidasPendientes* pendientes, Escribir escribir) {
+bool escribirYRenombrar(const std::string& ruta, SalidasPendientes* pendientes, Escribir escribir,
+                        bool duradero = true) {
   const fs::path destino = plataforma::rutaParaEscribir(ruta);
   const fs::path parcial = rutaParcial(destino.string());
   std::error_code ec;
@@ -48,10 +49,10 @@ bool escribirYRenombrar(const std::string& ruta, SalidasPendientes* pendientes, 
     return false;
   }
   if (pendientes) {
-    pendientes->anotar(parcial.string(), destino.string());
+    pendientes->anotar(parcial.string(), destino.string(), {}, duradero);
     return true;
   }
-  if (!renombrar(parcial.string(), destino.string())) {
+  if (!renombrar(parcial.string(), destino.string(), duradero)) {
     fs::remove(parcial, ec);
     return false;
   }
@@ -66,8 +67,9 @@ std::string textoFalloEscritura(const std::string& ruta) {
   return "No se puede escribir el fichero " + ruta + ": " + plataforma::causaErrorEscritura(plataforma::errorEscritura());
 }
 
-void SalidasPendientes::anotar(std::string parcial, std::string destino, std::function<bool()> terminar) {
-  pendientes_.push_back({std::move(parcial), std::move(destino), std::move(terminar)});
+void SalidasPendientes::anotar(std::string parcial, std::string destino, std::function<bool()> terminar,
+                               bool duradero) {
+  pendientes_.push_back({std::move(parcial), std::move(destino), std::move(terminar), duradero});
 }
 
 bool SalidasPendientes::confirmar(std::string& fallo) {
@@ -84,7 +86,7 @@ bool SalidasPendientes::confirmar(std::string& fallo) {
   }
   while (!pendientes_.empty()) {
     const Pendiente& p = pendientes_.front();
-    if (!renombrar(p.parcial, p.destino)) {
+    if (!renombrar(p.parcial, p.destino, p.duradero)) {
       fallo = p.destino;
       descartar();
       return false;
@@ -111,7 +113,7 @@ bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes, S
 }
 
 bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir,
-                            SalidasPendientes* pendientes) {
+                            SalidasPendientes* pendientes, bool duradero) {
   return escribirYRenombrar(ruta, pendientes, [&](const std::string& p) {
     const int fd = ::open(plataforma::rutaParaEscribir(p).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -136,7 +138,7 @@ bool escribirBytesCompletos(const std::string& ruta, const std::function<void(co
       bien = false;
     }
     return bien;
-  });
+  }, duradero);
 }
 
 bool borrarResultado(const std::string& ruta) {

@@ -1,9 +1,11 @@
 #pragma once
 // Result files written whole: the text goes to a temporary name beside the
-// file ("<name>.parcial"), reaches the disk (fsync) and is renamed into
-// place once complete, so that
+// file ("<name>.parcial") and is renamed into place once complete, so that
 // a stopped or killed run leaves either the complete file or none, never a
-// part of one over an older result.
+// part of one over an older result.  A file that outlives the calculation
+// reaches the disk (fsync) before its rename, so that a machine that stops
+// finds it whole too; a working file of the calculation (the zone summary,
+// which the calculation reads and removes) is only renamed.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,9 @@ class SalidasPendientes {
   // A file complete under its temporary name, to be renamed to destino.
   // terminar, when given, is called first (a file still open flushes its
   // last lines) and says whether everything reached the file.
-  void anotar(std::string parcial, std::string destino, std::function<bool()> terminar = {});
+  // duradero: the file outlives the calculation and reaches the disk
+  // before its rename.
+  void anotar(std::string parcial, std::string destino, std::function<bool()> terminar = {}, bool duradero = true);
   // Finishes and renames every file into place, in the order they were
   // written.  False at the first that fails, with its final path in fallo;
   // the files not yet in place are removed.
@@ -38,6 +42,7 @@ class SalidasPendientes {
   struct Pendiente {
     std::string parcial, destino;
     std::function<bool()> terminar;
+    bool duradero = true;
   };
   std::vector<Pendiente> pendientes_;
 };
@@ -57,10 +62,11 @@ bool escribirTextoCompleto(const std::string& ruta, const std::string& texto, Sa
 bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes, SalidasPendientes* pendientes = nullptr);
 // The same with the file's bytes made in parts, one at a time: `producir`
 // hands each, in order, to the function it is given, which writes it before
-// the next is made (no copy of the whole file is made).
+// the next is made (no copy of the whole file is made).  duradero as in
+// SalidasPendientes::anotar.
 using EscribirParte = std::function<void(std::string_view)>;
 bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir,
-                            SalidasPendientes* pendientes = nullptr);
+                            SalidasPendientes* pendientes = nullptr, bool duradero = true);
 // Removes the file (in any case of its name) if it exists; true when no
 // such file is left.
 bool borrarResultado(const std::string& ruta);

@@ -193,7 +193,10 @@ void Edificio::escribirConfort(Resultados& salida, const std::vector<const Balan
 void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas,
                                   SalidasPendientes* pendientes) {
   // The zones' records are made whole one at a time, each written before
-  // the next is made; a zone without outputs gives a record of zeros.
+  // the next is made; a zone without outputs gives a record of zeros.  The
+  // summary is a working file of the calculation, which reads it and
+  // removes it: it is renamed into place whole but not flushed to the disk
+  // (at 1,000 rooms its 286 MB took most of the run's wait on the disk).
   const std::int32_t Z = static_cast<std::int32_t>(zonas.size());
   const auto registro = std::make_unique<ResumenZona>();
   const bool escrito = escribirBytesCompletos(ruta, [&](const EscribirParte& escribir) {
@@ -202,7 +205,7 @@ void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<con
       z->componerResumen(*registro);
       escribir({reinterpret_cast<const char*>(registro.get()), sizeof(ResumenZona)});
     }
-  }, pendientes);
+  }, pendientes, false);
   if (!escrito) parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo. " + textoFalloEscritura(ruta));
 }
 
