@@ -1,7 +1,9 @@
 #include "app/Entrada.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -24,8 +26,34 @@
 namespace entrada {
 namespace {
 
-// How long it stays over the main window shown, while that paints.
-constexpr int kRetiradaSplash = 500;
+// The splash goes once the main window shown has painted; at the latest
+// this long after the window is shown (a window that does not paint, such
+// as one shown minimised).
+constexpr int kRetiradaSplash = 2000;
+
+// Removes the splash once the first paint of the main window or any of its
+// widgets has been handled: the window stands drawn under it when it goes.
+class RetiradaTrasPintar : public QObject {
+ public:
+  RetiradaTrasPintar(QWidget& ventana, QPointer<TforVentanaInicio> splash)
+      : QObject(&ventana), ventana_(ventana), splash_(std::move(splash)) {
+    qApp->installEventFilter(this);
+  }
+  ~RetiradaTrasPintar() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint && objeto->isWidgetType() &&
+        static_cast<QWidget*>(objeto)->window() == &ventana_) {
+      qApp->removeEventFilter(this);
+      // After this paint and the others of the same update.
+      if (splash_) QTimer::singleShot(0, splash_.data(), [s = splash_] { delete s.data(); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& ventana_;
+  QPointer<TforVentanaInicio> splash_;
+};
 
 unsigned char leerByte(const LeerBDL& ini, const char* clave) {
   int valor = 0;
@@ -122,8 +150,9 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
       QTimer::singleShot(static_cast<int>(resto), Qt::PreciseTimer, &pausa, &QEventLoop::quit);
       pausa.exec();
     }
-    // The main window is shown under the splash, which goes a moment later,
-    // once the window has painted: no empty screen between them.
+    // The main window is shown under the splash, which goes once the window
+    // has painted: no empty screen between them.
+    if (splash) new RetiradaTrasPintar(ventana, splash);
     ventana.showMaximized();
     if (splash) QTimer::singleShot(kRetiradaSplash, splash.data(), [splash] { delete splash.data(); });
     const int codigo = aplicacion.exec();

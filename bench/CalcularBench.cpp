@@ -7,6 +7,11 @@
 // office floors of 20, 100 and 200 rooms (ProyectoGenerado.h), each opened
 // once as the program opens a project; each iteration is one "Calcular".
 //
+// The edition is the installation's config.ini's, the demand edition unless
+// VATRO_BENCH_EDICION names another: "chilena" (the Chilean edition, each
+// project placed in Santiago, zone 3, with Bilbao's year as its weather),
+// "punta" (the peak-load edition) or "hermana" (the sibling export edition).
+//
 // Each case also gives when, in ms from the command, what the calculation
 // waits for happened (the mean of its iterations): "motorO" the engine on
 // the object building started, "tabla" its element table was seen,
@@ -53,6 +58,8 @@
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
+#include "model/building/Edificio.h"
+#include "model/project/Ciudad.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
@@ -170,6 +177,11 @@ struct Programa {
     if (abierto == ruta) return;
     ventana->abrirLineaComandos(ruta);
     abierto = ruta;
+    const char* edicion = std::getenv("VATRO_BENCH_EDICION");
+    if (edicion && std::string(edicion) == "chilena") {
+      Ciudad::liberar();
+      Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Santiago");
+    }
   }
 };
 
@@ -189,8 +201,11 @@ std::string carpetaProyectos() {
 // The path of the example's project file in the installation.
 std::string ejemplo(const std::string& nombre) {
   const fs::path destino = fs::path(carpetaProyectos()) / (nombre + ".CTE");
-  if (!fs::exists(destino))
-    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / nombre / (nombre + ".CTE"), destino);
+  const fs::path carpeta = fs::path(VATRO_SOURCE_DIR) / "examples" / nombre;
+  if (!fs::exists(destino)) fs::copy_file(carpeta / (nombre + ".CTE"), destino);
+  // Its systems, which the sibling edition calculates with it.
+  if (fs::exists(carpeta / (nombre + ".xml")) && !fs::exists(destino.parent_path() / (nombre + ".xml")))
+    fs::copy_file(carpeta / (nombre + ".xml"), destino.parent_path() / (nombre + ".xml"));
   return destino.string();
 }
 
@@ -225,8 +240,11 @@ void calcular(benchmark::State& estado, const std::string& ruta) {
   Programa& p = programa();
   p.abrir(ruta);
   const std::size_t vistos = p.avisos.cuantos();
-  const std::string resultado =
-      Directorios::dameInstancia()->dameRutaResultados(Proyecto::actual().nombreObjeto() + ".res");
+  // The peak-load edition's demand run leaves its own summary.
+  const char* edicion = std::getenv("VATRO_BENCH_EDICION");
+  const bool punta = edicion && std::string(edicion) == "punta";
+  const std::string resultado = Directorios::dameInstancia()->dameRutaResultados(
+      punta ? std::string("Demanda.res") : Proyecto::actual().nombreObjeto() + ".res");
   // The 3D view's drawings during the calculations.
   long dibujos3D = 0;
   vtkNew<vtkCallbackCommand> contar;
@@ -292,6 +310,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path carpeta = std::getenv(kInstalacion);
+  if (const char* e = std::getenv("VATRO_BENCH_EDICION")) {
+    const std::string edicion = e;
+    std::string ini = bench::leerFichero(carpeta / "config.ini");
+    if (edicion == "chilena") {
+      ini += "IDIOMA = 2\r\n";
+      fs::copy_file(carpeta / "Meteorologia/Bilbao.met", carpeta / "Meteorologia/zonaChile3.met",
+                    fs::copy_options::overwrite_existing);
+    } else if (edicion == "punta") {
+      ini += "EDICION = 1\r\n";
+    } else if (edicion == "hermana") {
+      ini += "EDICION = 4\r\n";
+    }
+    plataforma::escribirBytes((carpeta / "config.ini").string(), ini);
+  }
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   BCBvtkRenderWindow::prepararFormato();
   AplicacionVatro aplicacion(argc, argv);
