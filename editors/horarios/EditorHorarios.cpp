@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/schedules/HorarioAnual.h"
+#include "model/schedules/TipoHorario.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Numeros.h"
 
@@ -127,6 +128,7 @@ void EditorHorarios::ponLimites(const GrupoHorarios* g) {
   maximo_ = g->maximo;
   minimo_ = g->minimo;
   paso_ = g->paso;
+  entero_ = reglaHorario(tipoHorarioDeTexto(g->tipo)).entero;
 }
 
 void EditorHorarios::leerEditor(HorarioAnual& h) const {
@@ -184,7 +186,7 @@ void EditorHorarios::escribirValor(int s, int h, float v) {
 }
 
 float EditorHorarios::ponValor(int h, float v) {
-  const float limitado = limitar(v, minimo_, maximo_);
+  const float limitado = limitar(entero_ && std::isfinite(v) ? std::round(v) : v, minimo_, maximo_);
   if (esquemaActual_ >= 0) escribirValor(esquemaActual_, h, limitado);
   return limitado;
 }

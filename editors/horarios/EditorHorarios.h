@@ -142,7 +142,8 @@ class EditorHorarios {
   // Whether "Asignar" is offered: the scheme shown has a name.
   bool asignable() const;
   void ponNombreEsquema(int s, const std::string& nombre);
-  // Hour h of the scheme shown, limited, into the editor and the current
+  // Hour h of the scheme shown, limited (to a whole value in an on/off
+  // schedule, whose hours are on or off), into the editor and the current
   // schedule; the value kept.
   float ponValor(int h, float v);
   // A typed text for hour h: empty changes nothing; no number gives none
@@ -189,6 +190,7 @@ class EditorHorarios {
   float maximo_ = 100.0f;
   float minimo_ = 0.0f;
   float paso_ = 20.0f;
+  bool entero_ = false;  // the type's values are whole (on/off)
   bool habilitado_ = false;
   Rango seleccion_{};
   Celda pulsada_{1, 1};

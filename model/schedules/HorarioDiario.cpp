@@ -57,17 +57,23 @@ void HorarioDiario::leerBDL(LeerBDL* lector) {
     malDefinido = true;
     return;
   }
-  // Each hour's value within its profile's rule (a fraction is not
-  // negative, a temperature above absolute zero and below 1000 °C, an on/off 0 to 1); a
-  // refused one keeps the hour's value and is noted for the file's reader.
-  const auto [minimo, maximo] = tipoHorario == TipoHorario::Fraccion      ? std::pair{0.0f, 1e9f}
-                                : tipoHorario == TipoHorario::Temperatura ? std::pair{-273.15f, 1000.0f}
-                                                                          : std::pair{0.0f, 1.0f};
+  // Each hour's value within its profile's rule (reglaHorario; a fraction
+  // as the record gives it, a share of 1, and above 1000 a percentage
+  // written by mistake, taken below); a refused one keeps the hour's value
+  // and is noted for the file's reader.
+  const bool fraccion = tipoHorario == TipoHorario::Fraccion;
+  const ReglaHorario regla = reglaHorario(tipoHorario);
+  const float escala = fraccion ? 0.01f : 1.0f;
   for (int h = 0; h < kHoras; ++h) {
-    if (std::isfinite(leidos[h]) && leidos[h] >= minimo && leidos[h] <= maximo) continue;
+    if (fraccion && leidos[h] > 1000.0f) continue;
+    if (admiteValorHorario(tipoHorario, leidos[h] / escala)) continue;
+    const std::string admite =
+        regla.entero ? plataforma::formatoC("admite %g o %g", static_cast<double>(regla.minimo),
+                                            static_cast<double>(regla.maximo))
+                     : plataforma::formatoC("fuera de [%g, %g]", static_cast<double>(regla.minimo * escala),
+                                            static_cast<double>(regla.maximo * escala));
     campos::anotarRechazo("\"" + nombre + "\", VALUES hora " + std::to_string(h + 1) + " = " +
-                          plataforma::formatoC("%g: fuera de [%g, %g]", static_cast<double>(leidos[h]),
-                                               static_cast<double>(minimo), static_cast<double>(maximo)));
+                          plataforma::formatoC("%g", static_cast<double>(leidos[h])) + ": " + admite);
     leidos[h] = valores[h];
   }
   valores = leidos;

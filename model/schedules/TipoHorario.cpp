@@ -5,6 +5,7 @@
 #include "platform/Numeros.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace {
 std::string mayusculas(const std::string& t) {
@@ -47,6 +48,19 @@ const char* palabraRegistro(TipoHorario tipo) {
     case TipoHorario::Temperatura: return "TEMPERATURE";
     default: return "ON/OFF";
   }
+}
+
+ReglaHorario reglaHorario(TipoHorario tipo) {
+  switch (tipo) {
+    case TipoHorario::Fraccion: return {0.0f, 10000.0f, false};
+    case TipoHorario::Temperatura: return {-100.0f, 100.0f, false};
+    default: return {0.0f, 1.0f, true};
+  }
+}
+
+bool admiteValorHorario(TipoHorario tipo, float valor) {
+  const ReglaHorario r = reglaHorario(tipo);
+  return std::isfinite(valor) && valor >= r.minimo && valor <= r.maximo && (!r.entero || valor == std::trunc(valor));
 }
 
 std::string nombreEnLinea(const std::string& nombre) {

@@ -21,6 +21,19 @@ const char* palabraEditor(TipoHorario tipo);
 // "FRACTION", "TEMPERATURE", "ON/OFF".
 const char* palabraRegistro(TipoHorario tipo);
 
+// What an hour's value of a profile may be, as the program keeps it (a
+// fraction as a percentage), which the engine admits: a fraction 0 to 100
+// times the hour's full value, a temperature within the band of the
+// weather (-100 to 100 °C, the ends also switch a set point off), an on/off
+// value 0 or 1 only.  The schedule editor's limits, the day records' reader
+// and the engine keep the same rule.
+struct ReglaHorario {
+  float minimo, maximo;
+  bool entero;  // whole values only
+};
+ReglaHorario reglaHorario(TipoHorario tipo);
+bool admiteValorHorario(TipoHorario tipo, float valor);
+
 // The store lines of the user schedules: a name is written in double quotes
 // (blanks and every other letter kept); lines of older stores carry it as
 // one blank-free token with each blank coded as "Í", which is decoded.

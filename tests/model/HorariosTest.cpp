@@ -67,8 +67,10 @@ TEST_F(Horarios, DayRecordsGiveTheirKindAndPercentages) {
   }
 }
 
-// A value outside its profile's rule keeps the hour's value and is noted,
-// with the record and the hour, for the file's reader.
+// A value outside its profile's rule (the engine's: a fraction up to 100
+// times the full value, a temperature within -100 and 100 °C, on/off 0 or
+// 1 only) keeps the hour's value and is noted, with the record and the
+// hour, for the file's reader.
 TEST_F(Horarios, DayValuesOutsideTheirProfileAreRefusedAndNoted) {
   campos::tomarRechazos();
   struct Caso {
@@ -77,10 +79,13 @@ TEST_F(Horarios, DayValuesOutsideTheirProfileAreRefusedAndNoted) {
     const char* nota;
   };
   const Caso casos[] = {
-      {"  TYPE = FRACTION\n  VALUES = ( 0.5, -1e30, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = -1e+30: fuera de [0, 1e+09]"},
-      {"  TYPE = FRACTION\n  VALUES = ( 0.5, -0.2, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = -0.2: fuera de [0, 1e+09]"},
-      {"  TYPE = TEMPERATURE\n  VALUES = ( 20, 1e30, 21 )\n", 20, 0, 21, "\"D\", VALUES hora 2 = 1e+30: fuera de [-273.15, 1000]"},
-      {"  TYPE = ON/OFF\n  VALUES = ( 1, 5, 0 )\n", 1, 0, 0, "\"D\", VALUES hora 2 = 5: fuera de [0, 1]"},
+      {"  TYPE = FRACTION\n  VALUES = ( 0.5, -1e30, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = -1e+30: fuera de [0, 100]"},
+      {"  TYPE = FRACTION\n  VALUES = ( 0.5, -0.2, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = -0.2: fuera de [0, 100]"},
+      {"  TYPE = FRACTION\n  VALUES = ( 0.5, 150, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = 150: fuera de [0, 100]"},
+      {"  TYPE = TEMPERATURE\n  VALUES = ( 20, 1e30, 21 )\n", 20, 0, 21, "\"D\", VALUES hora 2 = 1e+30: fuera de [-100, 100]"},
+      {"  TYPE = TEMPERATURE\n  VALUES = ( 20, 150, 21 )\n", 20, 0, 21, "\"D\", VALUES hora 2 = 150: fuera de [-100, 100]"},
+      {"  TYPE = ON/OFF\n  VALUES = ( 1, 5, 0 )\n", 1, 0, 0, "\"D\", VALUES hora 2 = 5: admite 0 o 1"},
+      {"  TYPE = ON/OFF\n  VALUES = ( 1, 0.5, 0 )\n", 1, 0, 0, "\"D\", VALUES hora 2 = 0.5: admite 0 o 1"},
       {"  TYPE = TEMPERATURE\n  VALUES = ( 20, 12abc, 21 )\n", 20, 0, 21, "\"D\", VALUES = 12abc: no es un número"},
   };
   for (const Caso& c : casos) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/schedules/HorarioAnual.h"
+#include "model/schedules/TipoHorario.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -158,6 +159,37 @@ TEST(ValoresHorarios, EditsReachTheEditorAndTheScheduleAlike) {
   EXPECT_EQ(otro.esquemaDia(8), 1);
   EXPECT_EQ(otro.esquemaDia(9), 0);
   EXPECT_EQ(otro.valoresEsquema(2)[5], 100.0f);
+}
+
+// What the editor keeps for an hour its schedule's reader and the engine
+// take: every group's limits lie within its type's rule, and a value typed
+// or set in an on/off schedule is 0 or 1 (a typed 0.5 stayed 0.5, and the
+// engine stopped the calculation on it).
+TEST(ValoresHorarios, WhatTheEditorKeepsTheRuleOfItsTypeAdmits) {
+  for (const horarios::GrupoHorarios& g : horarios::grupos()) {
+    SCOPED_TRACE(g.caption);
+    const TipoHorario tipo = tipoHorarioDeTexto(g.tipo);
+    EditorHorarios e;
+    HorarioAnual h("H");
+    e.habilitarRejillas(true);
+    e.ponLimites(&g);
+    e.ponHorarioActual(&h);
+    e.mostrarEsquema(0);
+    for (const char* tecleado : {"0.5", "0.4", "-3", "1e6", "12.7", "1", "0"}) {
+      SCOPED_TRACE(tecleado);
+      const std::optional<float> v = e.teclear(3, tecleado);
+      ASSERT_TRUE(v.has_value());
+      EXPECT_TRUE(admiteValorHorario(tipo, *v)) << *v;
+      EXPECT_EQ(h.dameValoresSlot(0)[3], *v);
+    }
+    for (float v : {g.minimo, g.maximo}) EXPECT_TRUE(admiteValorHorario(tipo, v)) << v;
+  }
+  EditorHorarios e;
+  e.habilitarRejillas(true);
+  e.ponLimites(horarios::grupoDeCaption("Equipo Acondicionador"));
+  e.mostrarEsquema(0);
+  EXPECT_EQ(e.teclear(0, "0.5"), 1.0f);
+  EXPECT_EQ(e.teclear(0, "0.4"), 0.0f);
 }
 
 }  // namespace

@@ -217,12 +217,15 @@ TEST_F(VentanaHorariosTest, TypedValuesAreLimitedAndKeptInFourPlaces) {
   EXPECT_EQ(celda(0), "35");
   EXPECT_EQ(temperatura->dameValoresSlot(0)[0], 35.0f);
 
+  // An on/off hour is on or off: a typed half is the nearest of the two.
   HorarioAnual* equipo = nuevo(2);
   plataforma::ponSeparadorDecimal(',');
   teclear(1, "0,5");
-  EXPECT_EQ(celda(1), "0,5");
-  EXPECT_EQ(equipo->dameValoresSlot(0)[1], 0.5f);
-  EXPECT_EQ(barra(1), 0.5f);
+  EXPECT_EQ(celda(1), "1");
+  EXPECT_EQ(equipo->dameValoresSlot(0)[1], 1.0f);
+  EXPECT_EQ(barra(1), 1.0f);
+  teclear(2, "0,4");
+  EXPECT_EQ(celda(2), "0");
   plataforma::ponSeparadorDecimal('.');
 
   // The editor's copy reaches the schedule left and comes back with it.
