@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -41,6 +42,7 @@
 #include "model/spaces/Espacio.h"
 #include "model/shades/Linea.h"
 #include "model/envelope/Muro.h"
+#include "model/envelope/ParedInterior.h"
 #include "model/building/Planta.h"
 #include "model/envelope/PuentesTermicos.h"
 #include "model/shades/Sombra.h"
@@ -141,16 +143,19 @@ class Niveles {
       ObjetoBase* leido =
           encontrado && nombres_objetos::hayNombreBajo(c, nombre) ? hijoLlamado(*c, nombre) : nullptr;
       if (leido && leido->dameTipo() == codigo) {
-        const std::string& t = l_.dameTexto();
-        const auto linea = 1 + std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(inicio), '\n');
         repetidos_.push_back("\"" + nombre + "\" = " + palabra + ": registro repetido, no se ha leído (línea " +
-                             std::to_string(linea) + ")");
+                             std::to_string(linea(inicio)) + ")");
         if (despues) despues(*leido, cursor);
         l_.ponPosicion(cursor);
         continue;
       }
       const std::string dado = c->crearHijoNombre(nombre, codigo, false);
       ObjetoBase* objeto = hijoLlamado(*c, dado);
+      // A name another element already bears (a space of another floor,
+      // a wall of another space) is read under a name of its own, said.
+      if (objeto && encontrado && dado != nombre)
+        repetidos_.push_back("\"" + nombre + "\" = " + palabra + ": nombre repetido, se lee como \"" + dado +
+                             "\" (línea " + std::to_string(linea(inicio)) + ")");
       if (!encontrado) {
         FicheroLog::dameInstancia()->anadirError(objeto ? objeto->dameTipo() : tipo, nombre + kNoCargado);
         correcto_ = false;
@@ -178,6 +183,11 @@ class Niveles {
   const std::vector<std::string>& repetidos() const { return repetidos_; }
 
  private:
+  std::size_t linea(std::size_t posicion) const {
+    const std::string& t = l_.dameTexto();
+    return 1 + static_cast<std::size_t>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(posicion), '\n'));
+  }
+
   LeerBDL& l_;
   bool& correcto_;
   std::vector<std::string> repetidos_;
@@ -210,6 +220,80 @@ const std::set<std::string, std::less<>>& palabrasProyecto() {
       "SYSTEM-CONDITIONS", "THERMAL-BRIDGE", "TROMBE-WALL", "TYPE-GAP", "UNDERGROUND-WALL", "WEEK-SCHEDULE-PD",
       "WINDOW", "WORK-SPACE", "ZONE"};
   return p;
+}
+
+// The kinds the reader takes by level, which list their own repeats as they
+// read them, and the construction record each wall writes after its body
+// (the name of one construction repeats as often as walls name it).
+bool repiteAparte(std::string_view palabra) {
+  static const std::set<std::string, std::less<>> p{"AUX-LINE", "BUILDING-SHADE", "CONSTRUCTION", "EXTERIOR-WALL",
+                                                     "FIXED-SHADE", "FLOOR", "INTERIOR-WALL", "PLANE", "POLYGON",
+                                                     "ROOF", "SPACE", "TROMBE-WALL", "UNDERGROUND-WALL", "WINDOW"};
+  return p.count(palabra) != 0;
+}
+
+// A second record of a name in its kind, which its reader does not take
+// (the first one's values stand), with both lines.
+std::vector<std::string> registrosRepetidos(const std::string& texto) {
+  std::vector<std::string> v;
+  std::map<std::pair<std::string, std::string>, std::size_t> primeros;
+  std::size_t inicio = 0, numero = 1;
+  std::string nombre, palabra;
+  while (inicio < texto.size()) {
+    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
+    if (revision::esCabecera(std::string_view(texto).substr(inicio, fin - inicio), &nombre, &palabra) &&
+        palabrasProyecto().count(palabra) != 0 && !repiteAparte(palabra)) {
+      const auto [p, nuevo] = primeros.emplace(std::pair{palabra, nombre}, numero);
+      if (!nuevo)
+        v.push_back("\"" + nombre + "\" = " + palabra + ": registro repetido, no se ha leído (línea " +
+                    std::to_string(numero) + "; el primero, línea " + std::to_string(p->second) + ")");
+    }
+    inicio = fin + 1;
+    ++numero;
+  }
+  return v;
+}
+
+// The references of the building's records that name no record of their
+// kind, or the record itself (an interior wall next to its own space, a
+// floor on itself), are refused as a value outside its range is: noted
+// for the file's reader, and dropped (an interior wall without a
+// neighbour is a party wall, a floor without a previous one, "Ninguna",
+// stands on nothing below).
+void comprobarReferencias(Edificio& edificio) {
+  std::set<std::string> plantas, espacios;
+  for (int p = 0; p < edificio.dameNumeroHijos(); ++p) {
+    ObjetoBase* planta = edificio.dameHijo(p);
+    plantas.insert(planta->dameNombre());
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) espacios.insert(planta->dameHijo(e)->dameNombre());
+  }
+  for (int p = 0; p < edificio.dameNumeroHijos(); ++p) {
+    auto* planta = dynamic_cast<Planta*>(edificio.dameHijo(p));
+    if (!planta) continue;
+    // "Ninguna" (or nothing) is the first floor's.
+    const std::string anterior = planta->damePlantaAnterior();
+    if (!anterior.empty() && anterior != "Ninguna" && (anterior == planta->dameNombre() || plantas.count(anterior) == 0)) {
+      campos::anotarRechazo(planta->dameNombre() + ", PREVIOUS = \"" + anterior + "\": " +
+                            (anterior == planta->dameNombre() ? "la propia planta" : "no es una planta del edificio") +
+                            ", no se ha tomado");
+      planta->ponAtributoTexto("PlantaAnterior", "Ninguna");
+    }
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
+      ObjetoBase* espacio = planta->dameHijo(e);
+      for (int m = 0; m < espacio->dameNumeroHijos(); ++m) {
+        auto* pared = dynamic_cast<ParedInterior*>(espacio->dameHijo(m));
+        if (!pared) continue;
+        const std::string vecino = pared->dameVecino();
+        if (vecino == "Ninguno" || vecino.empty()) continue;
+        const bool propio = vecino == espacio->dameNombre();
+        if (!propio && espacios.count(vecino) != 0) continue;
+        campos::anotarRechazo(pared->dameNombre() + ", NEXT-TO = \"" + vecino + "\": " +
+                              (propio ? "el espacio del propio muro" : "no es un espacio del edificio") +
+                              ", no se ha tomado");
+        pared->ponAtributoTexto("Vecino", "Ninguno");
+      }
+    }
+  }
 }
 
 // The most unknown keys listed.
@@ -508,6 +592,8 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
     });
   });
 
+  comprobarReferencias(*edificio);
+
   // The groups wait for the results tree.
   if (punta) proyecto.grupos().leerBDL(lector);
 
@@ -535,6 +621,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectur
   for (std::string& r : rechazos) r += revision::enLinea(cubierto, r);
   rechazos.insert(rechazos.end(), fuera.begin(), fuera.end());
   for (const std::string& r : registrosDesconocidos(cubierto)) rechazos.push_back(r);
+  for (const std::string& r : registrosRepetidos(cubierto)) rechazos.push_back(r);
   rechazos.insert(rechazos.end(), niveles.repetidos().begin(), niveles.repetidos().end());
   // A key its record's kind does not have (misspelt, it left its default)
   // and a head the reader could not see, each with its line; the defaults

@@ -93,11 +93,11 @@ inline std::optional<std::string> espacioEnPunto(const std::string& planta, floa
 }
 
 // The floor that names this one as its previous floor, the first in the
-// building's order (null: none).
+// building's order (null: none); a floor is never above itself.
 inline Planta* plantaSuperior(const std::string& nombre) {
   if (nombre.empty()) return nullptr;
   for (Planta* p : hijosDe<Planta>(Edificio::dameInstancia()))
-    if (p->damePlantaAnterior() == nombre) return p;
+    if (p->damePlantaAnterior() == nombre && p->dameNombre() != nombre) return p;
   return nullptr;
 }
 

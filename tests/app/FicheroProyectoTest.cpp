@@ -716,6 +716,120 @@ TEST_F(FicheroProyectoTest, SoloSeLeeLoQueCubreElCodigo) {
   }
 }
 
+// A name is one record in its kind, and a reference names another record
+// that exists: a second record of a name is listed with its line (read
+// under a name of its own when it stands in another container, not read
+// otherwise), and a reference to nothing or to the record itself is
+// listed and dropped, so that the engine's input never holds two records
+// of a name or a wall next to its own space (the engine stops on both).
+TEST_F(FicheroProyectoTest, CadaNombreEsUnRegistroYCadaReferenciaNombraOtro) {
+  const std::string base = bytes(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda/vivienda.CTE");
+  const auto linea = [](const std::string& t, std::size_t p) {
+    return static_cast<std::size_t>(1 + std::count(t.begin(), t.begin() + static_cast<long>(p), '\n'));
+  };
+  // The record of the head (through its "..") and where it starts.
+  const auto registro = [&](const std::string& cabeza) {
+    const std::size_t i = base.rfind('\n', base.find(cabeza)) + 1;
+    return std::pair{i, base.substr(i, base.find('\n', base.find("..", i)) + 1 - i)};
+  };
+  // The record copied in front of the head `antes`.
+  const auto copiado = [&](const std::string& cabeza, const std::string& antes) {
+    const std::string r = registro(cabeza).second;
+    const std::size_t j = base.rfind('\n', base.find(antes)) + 1;
+    return base.substr(0, j) + r + base.substr(j);
+  };
+  // The first line that starts so, changed.
+  const auto cambiado = [&](const std::string& desde, const std::string& buscado, const std::string& nueva) {
+    std::string t = base;
+    const std::size_t p = t.rfind('\n', t.find(buscado, t.find(desde))) + 1;
+    t.replace(p, t.find('\n', p) - p, nueva);
+    return std::pair{t, p};
+  };
+  struct Caso {
+    const char* que;
+    std::string texto;
+    std::string esperado;  // the listed line
+    std::string cabeza;    // a head the engine's input holds once ("" none to count)
+    std::string ausente;   // a text the engine's input must not hold in the record of `en` (all of it: "")
+    std::string en = {};
+  };
+  std::vector<Caso> casos;
+  for (auto [que, cabeza, antes] :
+       {std::tuple{"espacio de otra planta", "\"P01_E01\" = SPACE", "\"P02_E02\" = SPACE"},
+        {"muro de otro espacio", "\"P01_E01_EV4\" = EXTERIOR-WALL", "\"P01_E02_Solera\" = UNDERGROUND-WALL"}}) {
+    casos.push_back({que, copiado(cabeza, antes), std::string(cabeza) + ": nombre repetido, se lee como \"", cabeza, ""});
+  }
+  for (auto [que, cabeza] : {std::pair{"material", "\"XPS\" = MATERIAL"},
+                             {"composición", "\"Tabique\" = LAYERS"},
+                             {"vidrio", "\"Doble bajo emisivo\" = GLASS-TYPE"},
+                             {"condición", "\"Residencial\" = SPACE-CONDITIONS"},
+                             {"horario diario", "\"SSHDV\" = DAY-SCHEDULE-PD"},
+                             {"puente térmico", "= THERMAL-BRIDGE"}}) {
+    const auto [i, r] = registro(cabeza);
+    const std::size_t j = i + r.size();
+    const std::string cab = r.substr(r.find_first_not_of(' '), r.find_first_of("\r\n") - r.find_first_not_of(' '));
+    casos.push_back({que, base.substr(0, j) + r + base.substr(j),
+                     cab + ": registro repetido, no se ha leído (línea " + std::to_string(linea(base, j)) +
+                         "; el primero, línea " + std::to_string(linea(base, i)) + ")",
+                     cab, ""});
+  }
+  {
+    auto [t, p] = cambiado("\"P01_E01_IV2\" = INTERIOR-WALL", "NEXT-TO", "                  NEXT-TO       = \"P01_E01\"  ");
+    casos.push_back({"muro junto a su propio espacio", t,
+                     "P01_E01_IV2, NEXT-TO = \"P01_E01\": el espacio del propio muro, no se ha tomado (línea " +
+                         std::to_string(linea(t, p)) + ")",
+                     "", "NEXT-TO", "\"P01_E01_IV2\" = INTERIOR-WALL"});
+  }
+  {
+    auto [t, p] = cambiado("\"P01_E01_IV2\" = INTERIOR-WALL", "NEXT-TO", "                  NEXT-TO       = \"P09_E09\"  ");
+    casos.push_back({"muro junto a un espacio que no hay", t,
+                     "P01_E01_IV2, NEXT-TO = \"P09_E09\": no es un espacio del edificio, no se ha tomado (línea " +
+                         std::to_string(linea(t, p)) + ")",
+                     "", "NEXT-TO", "\"P01_E01_IV2\" = INTERIOR-WALL"});
+  }
+  {
+    auto [t, p] = cambiado("\"P02\" = FLOOR", "PREVIOUS", "      PREVIOUS      =  \"P02\"");
+    casos.push_back({"planta sobre sí misma", t,
+                     "P02, PREVIOUS = \"P02\": la propia planta, no se ha tomado (línea " + std::to_string(linea(t, p)) +
+                         ")",
+                     "", "=  \"P02\"", "\"P02\" = FLOOR"});
+  }
+  {
+    auto [t, p] = cambiado("\"P02\" = FLOOR", "PREVIOUS", "      PREVIOUS      =  \"P07\"");
+    casos.push_back({"planta sobre una que no hay", t,
+                     "P02, PREVIOUS = \"P07\": no es una planta del edificio, no se ha tomado (línea " +
+                         std::to_string(linea(t, p)) + ")",
+                     "", "P07"});
+  }
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    tmp.escribir("proyectos/caso.CTE", c.texto);
+    avisos.olvidar();
+    fichero->leerFicheroProyecto(ruta("proyectos/caso.CTE"));
+    std::string caja;
+    for (const auto& v : avisos.vistos())
+      if (v.texto.find("que no se han tomado") != std::string::npos) caja = v.texto;
+    EXPECT_NE(caja.find(c.esperado), std::string::npos) << caja;
+    ASSERT_TRUE(escribir(motor, 0));
+    const std::string entrada = leido(motor);
+    if (!c.cabeza.empty()) {
+      EXPECT_LE(contar(entrada, c.cabeza + "\n"), 1u) << c.cabeza;
+    }
+    if (!c.ausente.empty()) {
+      const std::size_t desde = c.en.empty() ? 0 : entrada.find(c.en);
+      ASSERT_NE(desde, std::string::npos) << c.en;
+      const std::string r = entrada.substr(desde, c.en.empty() ? std::string::npos : entrada.find("..", desde) - desde);
+      EXPECT_EQ(r.find(c.ausente), std::string::npos) << r;
+    }
+  }
+  // The example itself lists nothing.
+  tmp.escribir("proyectos/caso.CTE", base);
+  avisos.olvidar();
+  fichero->leerFicheroProyecto(ruta("proyectos/caso.CTE"));
+  for (const auto& v : avisos.vistos()) EXPECT_EQ(v.texto.find("que no se han tomado"), std::string::npos) << v.texto;
+}
+
 TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
   tmp.escribir("proyectos/p.CTE",
                std::string(kCabecera) +
