@@ -16,6 +16,7 @@ namespace {
 struct Conocidos {
   std::mutex cerrojo;
   std::set<std::string, std::less<>> nombres;
+  std::vector<const Tabla*> tablas;
 };
 
 Conocidos& conocidos() {
@@ -193,12 +194,19 @@ Campo propio(const char* nombre, Tipo tipo) {
 
 // --- Tables ------------------------------------------------------------------------------
 
-Tabla::Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base)
-    : clase_(clase), campos_(std::move(campos)), base_(base) {
+Tabla::Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base, const char* registros)
+    : clase_(clase), campos_(std::move(campos)), base_(base), registros_(registros) {
   Conocidos& c = conocidos();
   std::lock_guard<std::mutex> cierre(c.cerrojo);
   for (const Campo& campo : campos_)
     if (campo.nombre) c.nombres.emplace(campo.nombre);
+  c.tablas.push_back(this);
+}
+
+std::vector<const Tabla*> tablas() {
+  Conocidos& c = conocidos();
+  std::lock_guard<std::mutex> cierre(c.cerrojo);
+  return c.tablas;
 }
 
 const Campo* Tabla::buscar(std::string_view nombre) const {

@@ -385,13 +385,18 @@ Campo propio(const char* nombre, Tipo tipo);
 class Tabla {
  public:
   // clase: the kind's name in fault reports; base: the table of the base
-  // kind, looked in after this one.
-  Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base = nullptr);
+  // kind, looked in after this one; registros: the record kinds of the
+  // engine's input that carry the kind's keys, blank-separated
+  // ("EXTERIOR-WALL"), whose limits (core/ClavesMotor.h) the ranges of its
+  // keys lie within.
+  Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base = nullptr, const char* registros = nullptr);
   Tabla(const Tabla&) = delete;
   Tabla& operator=(const Tabla&) = delete;
 
   const char* dameClase() const { return clase_; }
   const Tabla* dameBase() const { return base_; }
+  // The record kinds of the engine's input the kind becomes (null: none).
+  const char* dameRegistros() const { return registros_; }
   // The kind's own entries (without its base's), in order.
   const std::vector<Campo>& dameCampos() const { return campos_; }
   // The entry of the name, here or in a base table; null when none holds
@@ -429,7 +434,12 @@ class Tabla {
   const char* clase_;
   std::vector<Campo> campos_;
   const Tabla* base_;
+  const char* registros_;
 };
+
+// Every table made, in the order they were made (the kinds' tables are
+// made when the program starts).
+std::vector<const Tabla*> tablas();
 
 // --- The records' values through the tables -----------------------------------------------
 // The keys of the table's own entries that its writer writes (Escritura

@@ -227,23 +227,26 @@ void ObjetoBase::leerListaTextos(LeerBDL* lector, const std::string& clave,
 bool ObjetoBase::leerCampo(LeerBDL* lector, const std::string& clave, const char* atributo) {
   if (!lector) return false;
   const campos::Campo* c = campos::campoDe(*this, atributo);
-  if (!c) return false;
-  if (c->tipo == campos::Tipo::Real) {
-    float v = c->real.de(*this, c->nombre);
+  return c && leerValor(lector, clave, *c);
+}
+
+bool ObjetoBase::leerCampo(LeerBDL* lector, const campos::Campo& campo) {
+  return lector && campo.clave && leerValor(lector, campo.clave, campo);
+}
+
+bool ObjetoBase::leerValor(LeerBDL* lector, const std::string& clave, const campos::Campo& c) {
+  if (c.tipo == campos::Tipo::Real) {
+    float v = c.real.de(*this, c.nombre);
     if (lector->leerReal(clave, v) == LeerBDL::AUSENTE) return false;
-    acotarLeido(atributo, v);
-  } else if (c->tipo == campos::Tipo::Entero) {
-    int v = c->entero.de(*this, c->nombre);
+    acotarLeido(c, v);
+  } else if (c.tipo == campos::Tipo::Entero) {
+    int v = c.entero.de(*this, c.nombre);
     if (lector->leerEntero(clave, v) == LeerBDL::AUSENTE) return false;
-    acotarLeido(atributo, v);
+    acotarLeido(c, v);
   } else {
     return false;
   }
   return true;
-}
-
-bool ObjetoBase::leerCampo(LeerBDL* lector, const campos::Campo& campo) {
-  return campo.clave && leerCampo(lector, campo.clave, campo.nombre);
 }
 
 void ObjetoBase::leerCampos(LeerBDL* lector, const campos::Tabla& tabla) {
@@ -251,7 +254,7 @@ void ObjetoBase::leerCampos(LeerBDL* lector, const campos::Tabla& tabla) {
   for (const campos::Campo& c : tabla.dameCampos()) {
     if (!c.clave || c.leidoAparte) continue;
     if (c.tipo == campos::Tipo::Real || c.tipo == campos::Tipo::Entero) {
-      leerCampo(lector, c.clave, c.nombre);
+      leerValor(lector, c.clave, c);
     } else if (c.tipo == campos::Tipo::Texto && c.texto && !c.esNombre) {
       std::int32_t sinEstado = ESTADO_DEFECTO;
       leerTexto(lector, c.clave, c.texto.de(*this, c.nombre), c.estado ? c.estado.de(*this, c.nombre) : sinEstado);
@@ -261,8 +264,11 @@ void ObjetoBase::leerCampos(LeerBDL* lector, const campos::Tabla& tabla) {
 
 bool ObjetoBase::acotarLeido(const char* atributo, double v, const float* porDefecto) {
   const campos::Campo* encontrado = campos::campoDe(*this, atributo);
-  if (!encontrado) return false;
-  campos::Campo c0 = *encontrado;
+  return encontrado && acotarLeido(*encontrado, v, porDefecto);
+}
+
+bool ObjetoBase::acotarLeido(const campos::Campo& campo, double v, const float* porDefecto) {
+  campos::Campo c0 = campo;
   if (porDefecto) c0.defecto = *porDefecto;
   const campos::Campo* c = &c0;
   const std::string fuera = c->conRango ? textoRechazo(*c, v) : std::string();
@@ -271,7 +277,7 @@ bool ObjetoBase::acotarLeido(const char* atributo, double v, const float* porDef
   if (c->tipo == campos::Tipo::Real) c->real.de(*this, c->nombre) = static_cast<float>(guardado);
   else if (c->tipo == campos::Tipo::Entero) c->entero.de(*this, c->nombre) = static_cast<std::int32_t>(guardado);
   if (c->estado) c->estado.de(*this, c->nombre) = bien ? ESTADO_LEIDO : ESTADO_ERRONEO;
-  if (!bien) campos::anotarRechazo(nombre + ", " + atributo + ": " + fuera);
+  if (!bien) campos::anotarRechazo(nombre + ", " + (c->nombre ? c->nombre : c->clave ? c->clave : "") + ": " + fuera);
   return bien;
 }
 

@@ -133,6 +133,11 @@ class ObjetoBase {
   // given fallback in place of the table's, for a kind whose fallback is
   // its own); true when it was kept.
   bool acotarLeido(const char* atributo, double valor, const float* porDefecto = nullptr);
+  // The same for an entry of the table (one no by-name operation answers,
+  // such as a key of its own over a value the kind keeps once).
+  bool acotarLeido(const campos::Campo& campo, double valor, const float* porDefecto = nullptr);
+  // The number of the key into the entry's value, judged by acotarLeido.
+  bool leerValor(LeerBDL* lector, const std::string& clave, const campos::Campo& campo);
   // A parenthesised list of numbers, appended each with two decimals.
   void leerListaReales(LeerBDL* lector, const std::string& clave, std::vector<std::string>& lista);
 

@@ -73,11 +73,14 @@ const campos::Tabla Acristalamiento::kCampos{"Acristalamiento", [] {
                    campos::sinMenosCero(3))
           .con(campos::kPonReal),
       campos::real("Conductancia", &A::conductancia, &A::colorConductancia, 0.0f, 7.14f, 5.6f, campos::sinMenosCero(2))
-          .con(campos::kPonReal),
+          .con(campos::kPonReal)
+          .enRegistro("GLASS-CONDUCTANCE")
+          .leidoPorElTipo()
+          .enUnidad("W/m²K"),
       campos::real("Glass tipo", &A::codigoVidrio, campos::sinMenosCero(2)).conEstado(&A::colorCodigoVidrio),
       campos::logico("puedeCambiar", &A::puedeCambiar),
       campos::logico("Utilizado", &A::utilizado).sin(campos::kDameLogico)};
-}()};
+}(), nullptr, "GLASS-TYPE"};
 
 // --- Records ----------------------------------------------------------------------
 

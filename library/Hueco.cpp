@@ -214,7 +214,9 @@ const campos::Tabla Hueco::kCampos{"Hueco", [] {
       campos::texto("Marco", &H::nombreMarco, &H::colorNombreMarco, kOtro),
       campos::real("Absortividad", &H::absortividadMarco, &H::colorAbsortividadMarco, 0.00001f, 1.0f, 0.9f, kDos),
       campos::real("ConductanciaM", &H::conductanciaMarco, &H::colorConductanciaMarco, 0.00001f, 500.0f, 0.6f, kDos),
-      campos::real("Permeabilidad", &H::permeabilidad, &H::colorPermeabilidad, 0.0f, 500.0f, 50.0f, kDos),
+      campos::real("Permeabilidad", &H::permeabilidad, &H::colorPermeabilidad, 0.0f, 500.0f, 50.0f, kDos)
+          .enRegistro("INF-COEF")
+          .leidoPorElTipo(),
       campos::real("Porcentaje", &H::porcentajeMarco, &H::colorPorcentajeMarco, 0.0f, 100.0f, 10.0f, kDos),
       campos::logico("esPuerta", &H::esPuerta),
       campos::logico("Utilizado", &H::utilizado).sin(campos::kDameLogico).alPonerLogico([](ObjetoBase& o, bool v) {
@@ -227,7 +229,7 @@ const campos::Tabla Hueco::kCampos{"Hueco", [] {
         if (ObjetoBase* a = buscarEn(h.acristalamientos, h.nombreAcristalamiento, false))
           a->ponAtributoLogico("Utilizado", v);
       })};
-}()};
+}(), nullptr, "WINDOW"};
 
 // --- Records ----------------------------------------------------------------------
 

@@ -41,9 +41,14 @@ const campos::Tabla Marco::kCampos{"Marco", [] {
       campos::nombreObjeto("Nombre").conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
       campos::real("frameWidth", &M::anchoMarco, &M::colorAnchoMarco, 0.00001f, 1.0f, 0.1f, kDos).con(campos::kPonReal),
       campos::real("frameConduct", &M::conductanciaMarco, &M::colorConductanciaMarco, 0.0f, 7.14f, 5.6f, kDos)
-          .con(campos::kPonReal),
+          .con(campos::kPonReal)
+          .enRegistro("FRAME-CONDUCT")
+          .leidoPorElTipo()
+          .enUnidad("W/m²K"),
       campos::real("frameAbs", &M::absortividadMarco, &M::colorAbsortividadMarco, 0.00001f, 1.0f, 0.9f, kDos)
-          .con(campos::kPonReal),
+          .con(campos::kPonReal)
+          .enRegistro("FRAME-ABS")
+          .leidoPorElTipo(),
       campos::texto("Grupo", &M::grupo).conEstado(&M::colorGrupo),
       campos::texto("Nombre completo", &M::nombreLargo).conEstado(&M::colorNombreCompleto),
       campos::texto("Murvane", &M::nombreMurvane),
@@ -51,7 +56,7 @@ const campos::Tabla Marco::kCampos{"Marco", [] {
         static_cast<Marco&>(o).libreria = v == "YES";
       }),
       campos::logico("Utilizado", &M::utilizado).sin(campos::kDameLogico)};
-}()};
+}(), nullptr, "WINDOW"};
 
 // --- Records ----------------------------------------------------------------------
 

@@ -87,24 +87,35 @@ const campos::Tabla Material::kCampos{"Material", [] {
         m.imagen = v;
         m.colorImagen = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
       }),
-      numero("Espesor", &M::espesor, &M::colorEspesor, 0.00001f, 5.0f, 0.1f, 3),
+      numero("Espesor", &M::espesor, &M::colorEspesor, 0.00001f, 5.0f, 0.1f, 3).enRegistro("THICKNESS").enUnidad("m"),
       campos::real("EspesorMinimo", &M::espesorMinimo, &M::colorEspesorMinimo, 0.01f, 0.5f, 0.0001f, 3)
           .sin(campos::kDameColor),
       campos::real("EspesorMaximo", &M::espesorMaximo, &M::colorEspesorMaximo, 5.0f, 100.0f, 0.1f, 3)
           .sin(campos::kDameColor),
-      numero("Conductividad", &M::conductividad, &M::colorConductividad, 0.00001f, 500.0f, 0.6f, 3),
-      numero("Densidad", &M::densidad, &M::colorDensidad, 0.00001f, 15000.0f, 1500.0f, 0),
+      numero("Conductividad", &M::conductividad, &M::colorConductividad, 0.00001f, 500.0f, 0.6f, 3)
+          .enRegistro("CONDUCTIVITY")
+          .enUnidad("W/mK"),
+      numero("Densidad", &M::densidad, &M::colorDensidad, 0.00001f, 15000.0f, 1500.0f, 0)
+          .enRegistro("DENSITY")
+          .enUnidad("kg/m³"),
       numero("Vapor P", &M::factorDifusividadVapor, &M::colorFactorDifusividadVapor, 1.0f, 1e30f, 1.0f,
-             campos::kFormaG),
-      numero("Resistencia", &M::resistencia, &M::colorResistencia, 0.00001f, 1000.0f, 0.2f, 3),
-      numero("Vapor R", &M::resistividadVapor, &M::colorResistividadVapor, 0.055f, 1e20f, 0.055f, 3),
-      numero("Calor especifico", &M::calorEspecifico, &M::colorCalorEspecifico, 0.00001f, 8000.0f, 800.0f, 0),
+             campos::kFormaG)
+          .enRegistro("VAPOUR-DIFFUSIVITY-FACTOR"),
+      // At most 100 m²K/W, the engine's (20 m of the best insulation).
+      numero("Resistencia", &M::resistencia, &M::colorResistencia, 0.00001f, 100.0f, 0.2f, 3)
+          .enRegistro("RESISTANCE")
+          .enUnidad("m²K/W"),
+      numero("Vapor R", &M::resistividadVapor, &M::colorResistividadVapor, 0.055f, 1e20f, 0.055f, 3)
+          .enRegistro("VAPOUR-RESISTIVITY"),
+      numero("Calor especifico", &M::calorEspecifico, &M::colorCalorEspecifico, 0.00001f, 8000.0f, 800.0f, 0)
+          .enRegistro("SPECIFIC-HEAT")
+          .enUnidad("J/kgK"),
       campos::texto("Grupo", &M::grupo).conEstado(&M::colorGrupo),
       campos::texto("Nombre completo", &M::nombreCompleto).conEstado(&M::colorNombreCompleto),
       campos::texto("Murvane", &M::nombreMurvane),
       campos::logico("Cambio Espesor", &M::cambioEspesor),
       campos::logico("Utilizado", &M::utilizado).sin(campos::kDameLogico)};
-}()};
+}(), nullptr, "MATERIAL"};
 
 // --- Records -----------------------------------------------------------------------
 
@@ -153,16 +164,15 @@ void Material::leerBDL(LeerBDL* lector) {
     if (grupo.empty()) grupo = "Otro";
   }
   leerImagen(lector);
-  leerCampo(lector, "CONDUCTIVITY", "Conductividad");
-  leerCampo(lector, "THICKNESS", "Espesor");
+  const campos::Tabla& tabla = kCampos;
+  leerCampo(lector, tabla.de(&Material::conductividad));
+  leerCampo(lector, tabla.de(&Material::espesor));
   cambioEspesor = !(leerPalabra(lector, "THICKNESS_CHANGE", t) && t == "NO");
   leerLimiteEspesor(lector, nombre, "THICKNESS_MAX", espesorMaximo, colorEspesorMaximo);
   leerLimiteEspesor(lector, nombre, "THICKNESS_MIN", espesorMinimo, colorEspesorMinimo);
-  leerCampo(lector, "DENSITY", "Densidad");
-  leerCampo(lector, "SPECIFIC-HEAT", "Calor especifico");
-  leerCampo(lector, "VAPOUR-DIFFUSIVITY-FACTOR", "Vapor P");
-  leerCampo(lector, "RESISTANCE", "Resistencia");
-  leerCampo(lector, "VAPOUR-RESISTIVITY", "Vapor R");
+  for (float Material::*v : {&Material::densidad, &Material::calorEspecifico, &Material::factorDifusividadVapor,
+                             &Material::resistencia, &Material::resistividadVapor})
+    leerCampo(lector, tabla.de(v));
   std::int32_t estadoMurvane = 0;
   leerTexto(lector, "NAME_MURVANE", nombreMurvane, estadoMurvane);
   if (leerPalabra(lector, "LIBRARY", t) && t == "YES") ponLibreria();

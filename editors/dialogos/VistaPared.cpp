@@ -13,6 +13,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/Formato.h"
 #include "core/Idioma.h"
@@ -36,12 +37,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The window attributes of grid columns 1 to 6.
 const char* const kAtributos[] = {"Hueco", "X", "Y", "Altura", "Anchura", "Retranqueo"};
 
-struct Limites {
-  float minimo, maximo;
-};
-// The bounds of the five boxes (X, Y, height, width, setback); the
-// default is 0 for each.
-const Limites kLimites[] = {{-999, 999}, {-999, 999}, {0, 999}, {0, 999}, {0, 999}};
 
 template <class W>
 W* control(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto) {
@@ -344,10 +339,12 @@ void VistaPared::escribirFila(int fila) {
   ponerCelda(*f.sgHuecos, fila, 0, QString::number(fila), Qt::AlignRight);
   ponerCelda(*f.sgHuecos, fila, 1, f.cbHuecos->currentText(), alineacion(1));
   const QLineEdit* cajas[] = {f.edX, f.edY, f.edAlto, f.edAncho, f.edRetran};
-  // A scratch object converts; its messages are the element's own.
+  // A scratch object converts, within the window's own ranges (a refused
+  // box gives 0); its messages are the element's own.
   ObjetoBase aux("aux");
   for (int i = 0; i < 5; ++i) {
-    const float v = aux.convertirReal(controles::escrito(*cajas[i]), kLimites[i].minimo, kLimites[i].maximo, 0);
+    const campos::Campo& c = Ventana::campo(kAtributos[i + 1]);
+    const float v = aux.convertirReal(controles::escrito(*cajas[i]), c.minimo, c.maximo, 0);
     ponerCelda(*f.sgHuecos, fila, i + 2, q(Formato::decimales(v, 2)), alineacion(i + 2));
   }
 }

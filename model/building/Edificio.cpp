@@ -38,6 +38,16 @@ Edificio::~Edificio() {
 
 namespace {
 Edificio& edificio(ObjetoBase& o) { return static_cast<Edificio&>(o); }
+
+// A coordinate of the reference point: a real getter, the read value's
+// state, the limits of a site's coordinate.
+campos::Campo referencia(const char* nombre, float Edificio::*valor, std::int32_t Edificio::*estado,
+                         const char* clave) {
+  campos::Campo c = campos::real(nombre, valor).sin(campos::kDameTexto).acotado(-1e6f, 1e6f, 0).enRegistro(clave);
+  c.estado = campos::miembro(estado);
+  c.unidad = "m";
+  return c;
+}
 }  // namespace
 
 // The weather file and the zone code are those of the locality, while it
@@ -55,14 +65,22 @@ const campos::Tabla Edificio::kCampos{
            ciudades->dameAtributoTexto("Zona", e.zona_);
          }),
      campos::texto("Zona", &Edificio::zona_, &Edificio::estadoZona_, "Ninguno"),
-     campos::real("Latitud", &Edificio::latitud_, &Edificio::estadoLatitud_, -90, 90, 0, 2),
-     campos::real("Altitud", &Edificio::altitud_, &Edificio::estadoAltitud_, 0, 10000, 0, 2),
+     campos::real("Latitud", &Edificio::latitud_, &Edificio::estadoLatitud_, -90, 90, 0, 2)
+         .enRegistro("LATITUDE")
+         .enUnidad("°"),
+     // Up to the highest peaks, as the engine takes it.
+     campos::real("Altitud", &Edificio::altitud_, &Edificio::estadoAltitud_, 0, 9000, 0, 2)
+         .enRegistro("ALTITUDE")
+         .enUnidad("m"),
      campos::real("Building", &Edificio::giro_, &Edificio::estadoGiro_, 0, 360, 0, 2)
          .sin(campos::kDameColor)
          .con(campos::kPonReal),
-     campos::real("XRef", &Edificio::xRef_).sin(campos::kDameTexto),
-     campos::real("YRef", &Edificio::yRef_).sin(campos::kDameTexto),
-     campos::real("Ángulo", &Edificio::angulo_, &Edificio::estadoAngulo_, 0, 360, 0, 2),
+     // The reference point: a coordinate of the site, as the engine takes it.
+     referencia("XRef", &Edificio::xRef_, &Edificio::estadoXRef_, "X-REF"),
+     referencia("YRef", &Edificio::yRef_, &Edificio::estadoYRef_, "Y-REF"),
+     campos::real("Ángulo", &Edificio::angulo_, &Edificio::estadoAngulo_, 0, 360, 0, 2)
+         .enRegistro("AZIMUTH")
+         .enUnidad("°"),
      campos::texto("SpaceCondition", &Edificio::condicionOperacion_),
      campos::propio("Meteorologico", campos::Tipo::Texto).alDarTexto([](ObjetoBase& o, std::string& v) {
        if (edificio(o).hayLocalidad()) Ciudad::dameInstancia()->dameAtributoTexto("Fichero", v);
@@ -70,22 +88,30 @@ const campos::Tabla Edificio::kCampos{
      campos::propio("Cod Zona", campos::Tipo::Texto).alDarTexto([](ObjetoBase& o, std::string& v) {
        if (edificio(o).hayLocalidad()) Ciudad::dameInstancia()->dameAtributoTexto("Cod Zona", v);
      }),
-     campos::entero("Dia", &Edificio::dia_, &Edificio::estadoDia_, 1, 31, 14),
-     campos::entero("Mes", &Edificio::mes_, &Edificio::estadoMes_, 1, 12, 1),
+     campos::entero("Dia", &Edificio::dia_, &Edificio::estadoDia_, 1, 31, 14).enRegistro("END-DAY"),
+     campos::entero("Mes", &Edificio::mes_, &Edificio::estadoMes_, 1, 12, 1).enRegistro("END-MONTH"),
      campos::entero("Clase higrometría", &Edificio::claseHigrometria_)
          .con(campos::kDameTexto | campos::kPonEntero)
-         .enForma(0),
+         .enForma(0)
+         .acotado(3, 5, 3)
+         .enRegistro("CLASE-HIGROMETRIA"),
      campos::texto("Tipo edificio", &Edificio::tipoEdificio_),
      campos::real("Renovaciones", &Edificio::renovaciones_, &Edificio::estadoRenovaciones_, 0, 100, 1, 1),
      campos::real("Ancho aislamiento", &Edificio::anchoAislamiento_, &Edificio::estadoAnchoAislamiento_, 0, 3,
                   0, 1)
-         .sin(campos::kDameColor),
+         .sin(campos::kDameColor)
+         .enRegistro("D-AISLAMIENTO-PERIMETRAL")
+         .enUnidad("m"),
      campos::real("Resistencia aislamiento", &Edificio::resistenciaAislamiento_,
                   &Edificio::estadoResistenciaAislamiento_, 0, 10, 0, 1)
-         .sin(campos::kDameColor),
+         .sin(campos::kDameColor)
+         .enRegistro("RA-AISLAMIENTO-PERIMETRAL")
+         .enUnidad("m²K/W"),
      campos::texto("Parar cálculos", &Edificio::pararCalculos_),
      campos::logico("Aislamiento", &Edificio::aislamiento_),
-     campos::logico("Peninsular", &Edificio::peninsular_)}};
+     campos::logico("Peninsular", &Edificio::peninsular_)},
+    nullptr,
+    "BUILD-PARAMETERS"};
 
 void Edificio::ponAtributoObjeto(const std::string& a, ObjetoBase* objeto) {
   for (ObjetoBase* planta : hijos) planta->ponAtributoObjeto(a, objeto);

@@ -226,10 +226,11 @@ void Edificio::leerBDL(LeerBDL* lector) {
   std::string n = nombre;
   leerTexto(lector, "NOMBRE", n, estadoNombre_);
   ponNombre(n);
-  leerCampo(lector, "AZIMUTH ", "Ángulo");
+  const campos::Tabla& t = kCampos;
+  leerCampo(lector, t.de(&Edificio::angulo_));
   Defectos::dameInstancia()->azimutEdificio = giro_;
-  leerCampo(lector, "LATITUDE ", "Latitud");
-  leerCampo(lector, "ALTITUDE ", "Altitud");
+  leerCampo(lector, t.de(&Edificio::latitud_));
+  leerCampo(lector, t.de(&Edificio::altitud_));
   std::string peninsular;
   if (lector && lector->leerTexto("ISPENINSULAR ", peninsular) != LeerBDL::AUSENTE) {
     Util::quitarComillas(peninsular);
@@ -241,10 +242,9 @@ void Edificio::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "TYPE-OPER ", tipoOperacion_, estadoTipoOperacion_);
   leerTexto(lector, "LOCALIDAD ", localidad_, estadoLocalidad_);
   leerTexto(lector, "ZONE ", zona_, estadoZona_);
-  leerReal(lector, "X-REF ", &xRef_, &estadoXRef_);
-  leerReal(lector, "Y-REF ", &yRef_, &estadoYRef_);
-  leerCampo(lector, "END-MONTH ", "Mes");
-  leerCampo(lector, "END-DAY ", "Dia");
+  for (float Edificio::*r : {&Edificio::xRef_, &Edificio::yRef_}) leerCampo(lector, t.de(r));
+  leerCampo(lector, t.de(&Edificio::mes_));
+  leerCampo(lector, t.de(&Edificio::dia_));
 
   Ciudad* ciudades = Ciudad::dameInstancia();
   ciudades->ponAtributo("Ciudad", localidad_);
@@ -264,14 +264,14 @@ void Edificio::leerBDL(LeerBDL* lector) {
   }
 
   std::int32_t sinEstado = ESTADO_DEFECTO;
-  leerEntero(lector, "CLASE-HIGROMETRIA ", &claseHigrometria_, &sinEstado);
+  leerCampo(lector, t.de(&Edificio::claseHigrometria_));
   leerCampo(lector, "ANGLE ", "Ángulo");
   leerTexto(lector, "TYPE-BUILD ", tipoEdificio_, sinEstado);
   leerCampo(lector, "HR ", "Renovaciones");
 
   estadoAnchoAislamiento_ = ESTADO_DEFECTO;
-  leerCampo(lector, "D-AISLAMIENTO-PERIMETRAL ", "Ancho aislamiento");
-  leerCampo(lector, "RA-AISLAMIENTO-PERIMETRAL ", "Resistencia aislamiento");
+  leerCampo(lector, t.de(&Edificio::anchoAislamiento_));
+  leerCampo(lector, t.de(&Edificio::resistenciaAislamiento_));
   aislamiento_ = estadoAnchoAislamiento_ != ESTADO_DEFECTO;
   leerTexto(lector, "STOP-AFTER-MINIMUM-REQUIREMENTS ", pararCalculos_, sinEstado);
 }

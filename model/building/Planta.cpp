@@ -65,25 +65,42 @@ const campos::Tabla Planta::kCampos{
      campos::texto("Poligono", &Planta::poligono_).conEstado(&Planta::estadoPoligono_),
      campos::texto("Shape", &Planta::forma_).conEstado(&Planta::estadoForma_),
      campos::real("Z", &Planta::z_, &Planta::estadoZ_, -100, 100, 0)
+         .enRegistro("Z")
+         .enUnidad("m")
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Planta& p = planta(o);
-           p.actualizarReal(p.z_, p.estadoZ_, v, -100, 100, 0);
+           const campos::Campo& c = kCampos.de(&Planta::z_);
+           p.actualizarReal(p.z_, p.estadoZ_, v, c.minimo, c.maximo, c.defecto);
            p.z_ = redondear2(p.z_);
          }),
-     campos::entero("Multiplicador", &Planta::multiplicador_, &Planta::estadoMultiplicador_, 0, 100, 1)
-         .con(campos::kDameReal),
+     // A floor stands for one copy of itself at least.  A height of 0 is one
+     // not given: the floor's check refuses it before any input is written.
+     campos::entero("Multiplicador", &Planta::multiplicador_, &Planta::estadoMultiplicador_, 1, 100, 1)
+         .con(campos::kDameReal)
+         .enRegistro("MULTIPLIER"),
      campos::real("AlturaPlanta", &Planta::alturaPlanta_, &Planta::estadoAlturaPlanta_, 0, 100, 3.0f, 2)
+         .enRegistro("FLOOR-HEIGHT")
+         .enUnidad("m")
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Planta& p = planta(o);
-           p.actualizarReal(p.alturaPlanta_, p.estadoAlturaPlanta_, v, 0, 100, 3.0f);
+           const campos::Campo& c = kCampos.de(&Planta::alturaPlanta_);
+           p.actualizarReal(p.alturaPlanta_, p.estadoAlturaPlanta_, v, c.minimo, c.maximo, c.defecto);
            p.alturaPlanta_ = redondear2(p.alturaPlanta_);
            p.alturaEspacios_ = p.alturaPlanta_;
          }),
-     campos::real("AlturaEspacios", &Planta::alturaEspacios_, &Planta::estadoAlturaEspacios_, 0, 100, 3.0f, 2),
-     campos::real("X", &Planta::x_, &Planta::estadoX_, -kCoordenadaMaxima, kCoordenadaMaxima, 0, 2),
-     campos::real("Y", &Planta::y_, &Planta::estadoY_, -kCoordenadaMaxima, kCoordenadaMaxima, 0, 2),
-     campos::real("Azimuth", &Planta::azimuth_, &Planta::estadoAzimuth_, 0, 360, 0),
-     campos::texto("PlantaAnterior", &Planta::plantaAnterior_).conEstado(&Planta::estadoPlantaAnterior_),
+     campos::real("AlturaEspacios", &Planta::alturaEspacios_, &Planta::estadoAlturaEspacios_, 0, 100, 3.0f, 2)
+         .enRegistro("SPACE-HEIGHT")
+         .enUnidad("m"),
+     campos::real("X", &Planta::x_, &Planta::estadoX_, -kCoordenadaMaxima, kCoordenadaMaxima, 0, 2)
+         .enRegistro("X")
+         .enUnidad("m"),
+     campos::real("Y", &Planta::y_, &Planta::estadoY_, -kCoordenadaMaxima, kCoordenadaMaxima, 0, 2)
+         .enRegistro("Y")
+         .enUnidad("m"),
+     campos::real("Azimuth", &Planta::azimuth_, &Planta::estadoAzimuth_, 0, 360, 0).enRegistro("AZIMUTH").enUnidad("°"),
+     campos::texto("PlantaAnterior", &Planta::plantaAnterior_)
+         .conEstado(&Planta::estadoPlantaAnterior_)
+         .enRegistro("PREVIOUS"),
      campos::texto("PlantaSiguiente", &Planta::plantaSiguiente_).sin(campos::kDameTexto),
      // The model floor the new-floor dialog chose, whose outline and
      // spaces the editors take over.
@@ -97,7 +114,9 @@ const campos::Tabla Planta::kCampos{
            p.actualizarTexto(p.condicionOperacion_, p.estadoCondicion_, v, "Ninguno");
          }),
      campos::entero("NumeroEspacio", &Planta::numeroEspacio_),
-     campos::entero("AceptarCosas", &Planta::aceptarCosas_).con(campos::kPonEntero)}};
+     campos::entero("AceptarCosas", &Planta::aceptarCosas_).con(campos::kPonEntero)},
+    nullptr,
+    "FLOOR"};
 
 bool Planta::etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const {
   if (pendienteEscena_) return false;
@@ -192,14 +211,7 @@ void Planta::leerBDL(LeerBDL* lector) {
     estadoPoligono_ = ESTADO_DEFECTO;
   }
   // A record without SPACE-HEIGHT keeps the height the floor has.
-  leerCampo(lector, "Z ", "Z");
-  leerCampo(lector, "FLOOR-HEIGHT ", "AlturaPlanta");
-  leerCampo(lector, "SPACE-HEIGHT ", "AlturaEspacios");
-  leerCampo(lector, "MULTIPLIER ", "Multiplicador");
-  leerCampo(lector, "X ", "X");
-  leerCampo(lector, "Y ", "Y");
-  leerCampo(lector, "AZIMUTH ", "Azimuth");
-  leerTexto(lector, "PREVIOUS ", plantaAnterior_, estadoPlantaAnterior_);
+  leerCampos(lector, kCampos);
 }
 
 void Planta::escribirBDL(std::ostream& f) {

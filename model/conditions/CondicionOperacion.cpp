@@ -43,15 +43,20 @@ const char* palabraDe(const Par (&tabla)[N], const std::string& caption, const c
 bool sinHorario(const std::string& t) { return t.empty() || t == "Ninguno" || t == "(null)"; }
 
 // The real attributes: creation value, and range and default of the text
-// setter (minimum > maximum: no setter).
+// setter (minimum > maximum: no setter), and the key of the record that
+// carries the value as it is (null: none, or one that depends on an
+// option, kOpciones).  The ranges lie within what the engine takes for the
+// key (core/ClavesMotor.h).
 struct DefinicionReal {
   const char* nombre;
   float valor, minimo, maximo, porDefecto;
   bool entero;
+  const char* clave = nullptr;
+  bool conSetter = true;  // false: read and kept, never typed
 };
 constexpr DefinicionReal kReales[] = {
     {"Valor Ocupación", 1, 0, 10000, 0, true},
-    {"Latente Ocupación", 45.42f, 0, 100, 45.42f, false},
+    {"Latente Ocupación", 45.42f, 0, 100, 45.42f, false, "PEOPLE-HG-LAT"},
     {"Convectivo Ocupación", 40.79f, 0, 100, 40.79f, false},
     {"Radiante Ocupación", 31, 0, 100, 31, false},
     // The total of the three parts above: a maximum that admits the
@@ -63,17 +68,49 @@ constexpr DefinicionReal kReales[] = {
     {"Latente Equipo", 10, 0, 100, 10, false},
     {"Convectivo Equipo", 30, 0, 100, 30, false},
     {"Radiante Equipo", 60, 0, 100, 60, false},
-    {"Mobiliario", 0.5f, 1, 0, 0, false},
-    {"Peso Mobiliario", 0, 0, 500, 0, false},
-    {"Renovación", 0.5f, 0, 100, 3, false},
-    {"Caudal", 0, 0, 100, 3, false},
-    {"Fracción solar", 0.6f, 0, 100, 0, false},
-    // A refused entry falls back to the value a new condition has.
-    {"Temperatura verano", 30, 0, 100, 30, false},
-    {"Temperatura invierno", 10, 0, 100, 10, false},
-    {"Calefación", 1, 0, 50000, 1, false},
-    {"Refrigeración", 1, 0, 50000, 1, false},
+    {"Mobiliario", 0.5f, 0, 1, 0.5f, false, "FURN-FRACTION", false},
+    {"Peso Mobiliario", 0, 0, 500, 0, false, "FURN-WEIGHT"},
+    // At most 50 air changes an hour, the engine's.
+    {"Renovación", 0.5f, 0, 50, 3, false, "AIR-CHANGES/HR"},
+    {"Caudal", 0, 0, 100, 3, false, "INF-FLOW/AREA"},
+    // The floor's share of the sun that enters: 0 to 1.
+    {"Fracción solar", 0.6f, 0, 1, 0, false, "FRACCION-SOLAR-SUELO"},
+    // A refused entry falls back to the value a new condition has; the
+    // design temperatures of a room, within the engine's (a summer one of 10
+    // to 50 °C, a winter one up to 40 °C).
+    {"Temperatura verano", 30, 10, 50, 30, false, "PEAK-LOAD-TEMP-S"},
+    {"Temperatura invierno", 10, 0, 40, 10, false, "PEAK-LOAD-TEMP-W"},
+    // Weightings of the gains: at most 100.
+    {"Calefación", 1, 0, 100, 1, false, "HEATING-PONDERATION"},
+    {"Refrigeración", 1, 0, 100, 1, false, "COOLING-PONDERATION"},
 };
+
+// The values whose key depends on an option of the condition: the number
+// of people or the floor area per person, a power in kilowatts or per
+// floor area.  Each key with the limits the value takes under it (an area
+// per person divides the floor area: at least a tenth of a square metre, a
+// standing crowd takes 0.3).
+struct ClaveOpcion {
+  const char* valor;
+  const char* interruptor;  // the option's logical attribute
+  bool opcion;              // its value under which the key is written
+  const char* clave;
+  float minimo, maximo;
+};
+constexpr ClaveOpcion kOpciones[] = {
+    {"Valor Ocupación", "Persona", true, "NUMBER-OF-PEOPLE", 0, 10000},
+    {"Valor Ocupación", "Persona", false, "AREA/PERSON", 0.1f, 10000},
+    {"Valor Iluminación", "KW ilu", true, "LIGHTING-KW", 0, 100},
+    {"Valor Iluminación", "KW ilu", false, "LIGHTING-W/AREA", 0, 100},
+    {"Valor Equipo", "KW equ", true, "EQUIPMENT-KW", 0, 100},
+    {"Valor Equipo", "KW equ", false, "EQUIPMENT-W/AREA", 0, 100},
+};
+
+const DefinicionReal& definicion(std::string_view nombre) {
+  for (const DefinicionReal& d : kReales)
+    if (nombre == d.nombre) return d;
+  return kReales[0];
+}
 
 struct DefinicionTexto {
   const char* nombre;
@@ -160,19 +197,47 @@ const campos::Tabla CondicionOperacion::kCampos{"CondicionOperacion", [] {
     v.push_back(campos::texto(
         d.nombre, [](ObjetoBase& o, const char* n) -> std::string& { return condicion(o).textos_.at(n).valor; },
         color, d.porDefecto));
-  for (const DefinicionReal& d : kReales) {
-    campos::Campo c = campos::real(
-        d.nombre, [](ObjetoBase& o, const char* n) -> float& { return condicion(o).real(n); }, color, d.minimo,
-        d.maximo, d.porDefecto, d.entero ? 0 : 2);
-    if (d.minimo > d.maximo) {
-      c.conRango = false;
-      c.sin(campos::kDameTexto | campos::kDameColor | campos::kPonTexto);
+  constexpr auto real = [](ObjetoBase& o, const char* n) -> float& { return condicion(o).real(n); };
+  // A value under an option takes the limits of the key the option writes.
+  static constexpr auto ponerConOpcion = [](ObjetoBase& o, const std::string& texto, const char* valor) {
+    CondicionOperacion& k = condicion(o);
+    for (const ClaveOpcion& r : kOpciones) {
+      bool si = false;
+      k.dameAtributoLogico(r.interruptor, si);
+      if (std::string_view(r.valor) == valor && r.opcion == si)
+        k.actualizarReal(k.real(valor), k.color(valor), texto, r.minimo, r.maximo, definicion(valor).porDefecto);
     }
+  };
+  for (const DefinicionReal& d : kReales) {
+    campos::Campo c = campos::real(d.nombre, real, color, d.minimo, d.maximo, d.porDefecto, d.entero ? 0 : 2);
+    if (!d.conSetter) c.sin(campos::kDameTexto | campos::kDameColor | campos::kPonTexto);
+    if (d.clave) c.enRegistro(d.clave).leidoPorElTipo();
     if (std::string_view(d.nombre) == "Caudal") c.con(campos::kPonReal);
+    const std::string_view n = d.nombre;
+    if (n == "Valor Ocupación")
+      c.alPonerTexto([](ObjetoBase& o, const std::string& t) { ponerConOpcion(o, t, "Valor Ocupación"); });
+    else if (n == "Valor Iluminación")
+      c.alPonerTexto([](ObjetoBase& o, const std::string& t) { ponerConOpcion(o, t, "Valor Iluminación"); });
+    else if (n == "Valor Equipo")
+      c.alPonerTexto([](ObjetoBase& o, const std::string& t) { ponerConOpcion(o, t, "Valor Equipo"); });
+    v.push_back(c);
+  }
+  // The keys of the values under options, each over its value (they answer
+  // no by-name operation: the value's own entry does).
+  for (const ClaveOpcion& o : kOpciones) {
+    const DefinicionReal* d = nullptr;
+    for (const DefinicionReal& r : kReales)
+      if (std::string_view(r.nombre) == o.valor) d = &r;
+    campos::Campo c = campos::real(o.valor, real, color, o.minimo, o.maximo, d ? d->porDefecto : 0, 2)
+                          .enRegistro(o.clave)
+                          .leidoPorElTipo();
+    c.responde = 0;
     v.push_back(c);
   }
   return v;
-}()};
+}(),
+    nullptr,
+    "SPACE-CONDITIONS SYSTEM-CONDITIONS"};
 
 void CondicionOperacion::copiarAtributosDe(ObjetoBase* o) {
   if (!o) return;
@@ -196,6 +261,12 @@ void CondicionOperacion::recalcularPotencia(const std::string& que) {
 }
 
 // --- Reading ------------------------------------------------------------------------
+
+const campos::Campo& CondicionOperacion::campoClave(const char* clave) {
+  for (const campos::Campo& c : kCampos.dameCampos())
+    if (c.clave && std::string_view(c.clave) == clave) return c;
+  return kCampos.dameCampos().front();
+}
 
 void CondicionOperacion::leerRealClave(LeerBDL* l, const std::string& clave, const char* atributo) {
   leerCampo(l, clave, atributo);
@@ -221,10 +292,10 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
   const float convectivoOcupacion = reparto * sensible;
   acotarLeido("Convectivo Ocupación", convectivoOcupacion);
   acotarLeido("Radiante Ocupación", sensible - convectivoOcupacion);
-  leerRealClave(l, "NUMBER-OF-PEOPLE", "Valor Ocupación");
+  leerCampo(l, campoClave("NUMBER-OF-PEOPLE"));
   if (colorDe("Valor Ocupación") == ESTADO_DEFECTO) {
     persona_ = false;
-    leerRealClave(l, "AREA/PERSON", "Valor Ocupación");
+    leerCampo(l, campoClave("AREA/PERSON"));
   }
   leerTextoClave(l, "LIGHTING-SCHEDULE", "Horario Iluminación");
   leerTextoClave(l, "LIGHTING-TYPE", "Tipo Iluminación");
@@ -232,10 +303,10 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
   std::string& tipoIluminacion = textos_.at("Tipo Iluminación").valor;
   for (const Par& p : kIluminacion)
     if (tipoIluminacion == p.palabra) tipoIluminacion = p.caption;
-  leerRealClave(l, "LIGHTING-KW", "Valor Iluminación");
+  leerCampo(l, campoClave("LIGHTING-KW"));
   if (colorDe("Valor Iluminación") == ESTADO_DEFECTO) {
     kwIluminacion_ = false;
-    leerRealClave(l, "LIGHTING-W/AREA", "Valor Iluminación");
+    leerCampo(l, campoClave("LIGHTING-W/AREA"));
   }
   leerReal(l, "LIGHTING-SPLIT-CR", &fraccionConvectivaIluminacion_, &estado);
   leerTextoClave(l, "EQUIP-SCHEDULE", "Horario Equipo");
@@ -246,12 +317,12 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
   leerReal(l, "EQUIPMENT-SPLIT-CR", &reparto, &estado);
   acotarLeido("Radiante Equipo", (1 - reparto) * sensible);
   acotarLeido("Convectivo Equipo", reparto * sensible);
-  leerRealClave(l, "EQUIPMENT-KW", "Valor Equipo");
+  leerCampo(l, campoClave("EQUIPMENT-KW"));
   if (colorDe("Valor Equipo") == ESTADO_DEFECTO) {
     kwEquipo_ = false;
-    leerRealClave(l, "EQUIPMENT-W/AREA", "Valor Equipo");
+    leerCampo(l, campoClave("EQUIPMENT-W/AREA"));
   }
-  leerReal(l, "FURN-FRACTION", &real("Mobiliario"), &estado);
+  leerCampo(l, campoClave("FURN-FRACTION"));
   leerRealClave(l, "FURN-WEIGHT", "Peso Mobiliario");
   leerRealClave(l, "FRACCION-SOLAR-SUELO", "Fracción solar");
   leerTextoClave(l, "INF-SCHEDULE", "Horario Infiltración");

@@ -73,6 +73,8 @@ class CondicionOperacion : public ObjetoBase {
 
  private:
   static const campos::Tabla kCampos;
+  // The table's entry of a key of the records.
+  static const campos::Campo& campoClave(const char* clave);
   struct Real {
     float valor;
     float minimo, maximo, porDefecto;

@@ -45,8 +45,9 @@ const campos::Tabla Muro::kCampos{
          .enRegistro("CONSTRUCTION")
          .leidoPorElTipo(),
      campos::texto("Origen", &Muro::origen, &Muro::colorOrigen, "Ninguno").enRegistro("LOCATION").leidoPorElTipo(),
-     campos::real("Altura", &Muro::altura, &Muro::colorAltura, 0, 100, 3).enRegistro("HEIGHT").enUnidad("m"),
-     campos::real("Anchura", &Muro::anchura, &Muro::colorAnchura, 0, 8000, 0).enRegistro("WIDTH").enUnidad("m"),
+     // A side of an element is more than nothing (the engine divides by it).
+     campos::real("Altura", &Muro::altura, &Muro::colorAltura, 0.01f, 100, 3).enRegistro("HEIGHT").enUnidad("m"),
+     campos::real("Anchura", &Muro::anchura, &Muro::colorAnchura, 0.01f, 1000, 0).enRegistro("WIDTH").enUnidad("m"),
      campos::real("X", &Muro::x, &Muro::colorX, -kCoordenadaMaxima, kCoordenadaMaxima, 0).enRegistro("X").enUnidad("m"),
      campos::real("Y", &Muro::y, &Muro::colorY, -kCoordenadaMaxima, kCoordenadaMaxima, 0).enRegistro("Y").enUnidad("m"),
      campos::real("Z", &Muro::z, &Muro::colorZ, -kCoordenadaMaxima, kCoordenadaMaxima, 0).enRegistro("Z").enUnidad("m"),
@@ -74,7 +75,9 @@ const campos::Tabla Muro::kCampos{
            if (m.air != "Ninguno") m.pdec = "Ninguno";
          })
          .enRegistro("AIRRADIATOR"),
-     campos::logico("Modificado", &Muro::modificado)}};
+     campos::logico("Modificado", &Muro::modificado)},
+    nullptr,
+    "EXTERIOR-WALL INTERIOR-WALL ROOF UNDERGROUND-WALL TROMBE-WALL"};
 
 const campos::Campo& Muro::kConstruccion = kCampos.de(&Muro::construccion);
 

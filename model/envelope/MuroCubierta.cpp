@@ -18,7 +18,7 @@ void MuroCubierta::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<MuroCubierta>(n); });
 }
 
-const campos::Tabla MuroCubierta::kCampos{"MuroCubierta", {campoVentanas()}, &Muro::kCampos};
+const campos::Tabla MuroCubierta::kCampos{"MuroCubierta", {campoVentanas()}, &Muro::kCampos, "ROOF"};
 
 void MuroCubierta::leerBDL(LeerBDL* lector) {
   const std::string pond = roofPond, p = pdec, r = air;

@@ -35,7 +35,8 @@ const campos::Tabla ParedContactoTerreno::kCampos{
            p.calcularProfundidad();
            v = Formato::decimales(p.profundidad_, 1);
          })},
-    &Muro::kCampos};
+    &Muro::kCampos,
+    "UNDERGROUND-WALL"};
 
 void ParedContactoTerreno::ponAtributoReal(const std::string& a, float v) { ponAtributoLogico(a, v != 0); }
 

@@ -21,7 +21,8 @@ const campos::Tabla ParedExterior::kCampos{
                   0.3f, 2)
          .enRegistro("ABSORPTANCE", campos::Campo::Escritura::Siempre),
      campoVentanas()},
-    &Muro::kCampos};
+    &Muro::kCampos,
+    "EXTERIOR-WALL"};
 
 void ParedExterior::ponAtributoReal(const std::string& a, float v) { ponAtributoLogico(a, v != 0); }
 

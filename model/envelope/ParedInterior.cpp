@@ -26,7 +26,8 @@ const campos::Tabla ParedInterior::kCampos{
      campos::texto("Vecino", &ParedInterior::vecino_, &ParedInterior::colorVecino_, "Ninguno")
          .enRegistro("NEXT-TO")
          .leidoPorElTipo()},
-    &Muro::kCampos};
+    &Muro::kCampos,
+    "INTERIOR-WALL"};
 
 void ParedInterior::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;

@@ -44,7 +44,8 @@ const campos::Tabla ParedTrombe::kCampos{
      campos::texto("Tipo trombe", &ParedTrombe::tipoTrombe_, &ParedTrombe::colorTipoTrombe_, "Ninguno")
          .enRegistro("TYPE-TROMBE")
          .leidoPorElTipo()},
-    &Muro::kCampos};
+    &Muro::kCampos,
+    "TROMBE-WALL"};
 
 const campos::Campo& ParedTrombe::kCaudalAire = kCampos.de(&ParedTrombe::caudalAire_);
 const campos::Campo& ParedTrombe::kAcristalamiento = kCampos.de(&ParedTrombe::acristalamiento_);

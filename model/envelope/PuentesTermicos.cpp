@@ -146,6 +146,7 @@ void PuentesTermicos::camposEncuentro(std::vector<campos::Campo>& v) {
   campos::Campo psi = campos::real(
       trans.c_str(), [](ObjetoBase& o, const char*) -> float& { return encuentro(o).trans; },
       [](ObjetoBase& o, const char*) -> std::int32_t& { return encuentro(o).colorTrans; }, -2, 2, 0, 2);
+  psi.enRegistro("TTL").leidoPorElTipo().enUnidad("W/mK");
   v.push_back(psi.alDarTexto([](ObjetoBase& o, std::string& t) {
                    Encuentro& e = encuentro(o);
                    if (e.colorTrans == ESTADO_DEFECTO) e.trans = e.transDefecto;
@@ -162,6 +163,7 @@ void PuentesTermicos::camposEncuentro(std::vector<campos::Campo>& v) {
   campos::Campo frsi = campos::real(
       efe.c_str(), [](ObjetoBase& o, const char*) -> float& { return encuentro(o).efe; },
       [](ObjetoBase& o, const char*) -> std::int32_t& { return encuentro(o).colorEfe; }, 0, 1, 0, 2);
+  frsi.enRegistro("FRSI").leidoPorElTipo();
   v.push_back(frsi.alDarTexto([](ObjetoBase& o, std::string& t) {
                     Encuentro& e = encuentro(o);
                     if (e.colorEfe == ESTADO_DEFECTO) e.efe = e.efeDefecto;
@@ -188,7 +190,7 @@ const campos::Tabla PuentesTermicos::kCampos{"PuentesTermicos", [] {
   std::vector<campos::Campo> v;
   [&v]<int... I>(std::integer_sequence<int, I...>) { (camposEncuentro<I>(v), ...); }(std::make_integer_sequence<int, kTipos>{});
   return v;
-}()};
+}(), nullptr, "THERMAL-BRIDGE"};
 
 void PuentesTermicos::ponModificados(bool valor) {
   for (Encuentro& e : encuentros_) e.modificado = valor;

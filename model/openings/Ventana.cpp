@@ -91,43 +91,51 @@ const campos::Tabla Ventana::kCampos{
          .conEstado(&Ventana::colorNombre_)
          .alPonerTexto([](ObjetoBase& o, const std::string& v) { renombrarEnArbol(&o, v); }),
      campos::texto("Persiana", &Ventana::persiana_).conEstado(&Ventana::colorPersiana_).sin(campos::kPonTexto),
-     campos::texto("Hueco", &Ventana::hueco_, &Ventana::colorHueco_, "Otro"),
-     campos::texto("Tipo lama", &Ventana::tipoLama_, &Ventana::colorTipoLama_, "Ninguno"),
-     campoValor<&Ventana::x_>("X", -999, 999, 0),
-     campoValor<&Ventana::y_>("Y", -999, 999, 0),
-     campoValor<&Ventana::retranqueo_>("Retranqueo", 0, 999, 0),
-     campoValor<&Ventana::altura_>("Altura", 0, 999, 0),
-     campoValor<&Ventana::anchura_>("Anchura", 0, 999, 0),
-     campoValor<&Ventana::angulo_>("Angulo", 0, 999, 0),
+     campos::texto("Hueco", &Ventana::hueco_, &Ventana::colorHueco_, "Otro").enRegistro("GAP"),
+     campos::texto("Tipo lama", &Ventana::tipoLama_, &Ventana::colorTipoLama_, "Ninguno").enRegistro("POSITION-LAMAS"),
+     campoValor<&Ventana::x_>("X", -999, 999, 0).enRegistro("X").enUnidad("m"),
+     campoValor<&Ventana::y_>("Y", -999, 999, 0).enRegistro("Y").enUnidad("m"),
+     // Within what the engine takes: a setback of at most 10 m, shading
+     // devices of at most 100 m, the overhang's angle within a half turn and
+     // the slats' within a quarter either way.  A side of 0 is one not
+     // given, which the window's check refuses before any input is written.
+     campoValor<&Ventana::retranqueo_>("Retranqueo", 0, 10, 0).enRegistro("SETBACK").enUnidad("m"),
+     campoValor<&Ventana::altura_>("Altura", 0, 999, 0).enRegistro("HEIGHT").enUnidad("m"),
+     campoValor<&Ventana::anchura_>("Anchura", 0, 999, 0).enRegistro("WIDTH").enUnidad("m"),
+     campoValor<&Ventana::angulo_>("Angulo", 0, 180, 0).enRegistro("OVERHANG-ANGLE").enUnidad("°"),
      campoValor<&Ventana::transmisividad_>("Transmisividad", 0, 1, 1),
-     campoValor<&Ventana::transmisividadInvierno_>("TransmisividadInvierno", 0, 1, 1),
-     campoValor<&Ventana::transmisividadVerano_>("TransmisividadVerano", 0, 1, 1),
+     campoValor<&Ventana::transmisividadInvierno_>("TransmisividadInvierno", 0, 1, 1).enRegistro("COEFF").leidoPorElTipo(),
+     campoValor<&Ventana::transmisividadVerano_>("TransmisividadVerano", 0, 1, 1).enRegistro("COEFF").leidoPorElTipo(),
      campoValor<&Ventana::conductancia_>("Conductancia", 0, 1, 1),
-     campoValor<&Ventana::conductanciaInvierno_>("ConductanciaInvierno", 0, 1, 1),
-     campoValor<&Ventana::conductanciaVerano_>("ConductanciaVerano", 0, 1, 1),
-     campoValor<&Ventana::aletaIzq_, 0>("longLD", 0, 999, 0),
-     campoValor<&Ventana::aletaIzq_, 1>("longLA", 0, 999, 0),
-     campoValor<&Ventana::aletaIzq_, 2>("longLB", -999, 999, 0),
-     campoValor<&Ventana::aletaIzq_, 3>("longLH", 0, 999, 0),
-     campoValor<&Ventana::voladizoValores_, 0>("longOD", 0, 999, 0),
-     campoValor<&Ventana::voladizoValores_, 1>("longOA", 0, 999, 0),
-     campoValor<&Ventana::voladizoValores_, 2>("longOB", 0, 999, 0),
-     campoValor<&Ventana::voladizoValores_, 3>("longOW", 0, 999, 0),
-     campoValor<&Ventana::aletaDer_, 0>("longRD", 0, 999, 0),
-     campoValor<&Ventana::aletaDer_, 1>("longRA", 0, 999, 0),
-     campoValor<&Ventana::aletaDer_, 2>("longRB", -999, 999, 0),
-     campoValor<&Ventana::aletaDer_, 3>("longRH", 0, 999, 0),
-     campoValor<&Ventana::lamas_, 0>("Ancho lama", 0, 100, 0.1f),
-     campoValor<&Ventana::lamas_, 1>("Distancia lama", 0, 100, 0.1f),
-     campoValor<&Ventana::lamas_, 2>("Angulo lama", -180, 360, 45),
-     campoValor<&Ventana::lamas_, 3>("Transmisividad lama", 0, 1, 0.1f),
-     campoValor<&Ventana::lamas_, 4>("Reflectividad lama", 0, 1, 0.1f),
+     campoValor<&Ventana::conductanciaInvierno_>("ConductanciaInvierno", 0, 1, 1).enRegistro("COEFF").leidoPorElTipo(),
+     campoValor<&Ventana::conductanciaVerano_>("ConductanciaVerano", 0, 1, 1).enRegistro("COEFF").leidoPorElTipo(),
+     campoValor<&Ventana::aletaIzq_, 0>("longLD", 0, 100, 0).enRegistro("LEFT-FIN-D").enUnidad("m"),
+     campoValor<&Ventana::aletaIzq_, 1>("longLA", 0, 100, 0).enRegistro("LEFT-FIN-A").enUnidad("m"),
+     campoValor<&Ventana::aletaIzq_, 2>("longLB", -100, 100, 0).enRegistro("LEFT-FIN-B").enUnidad("m"),
+     campoValor<&Ventana::aletaIzq_, 3>("longLH", 0, 100, 0).enRegistro("LEFT-FIN-H").enUnidad("m"),
+     campoValor<&Ventana::voladizoValores_, 0>("longOD", 0, 100, 0).enRegistro("OVERHANG-D").enUnidad("m"),
+     campoValor<&Ventana::voladizoValores_, 1>("longOA", 0, 100, 0).enRegistro("OVERHANG-A").enUnidad("m"),
+     campoValor<&Ventana::voladizoValores_, 2>("longOB", 0, 100, 0).enRegistro("OVERHANG-B").enUnidad("m"),
+     campoValor<&Ventana::voladizoValores_, 3>("longOW", 0, 100, 0).enRegistro("OVERHANG-W").enUnidad("m"),
+     campoValor<&Ventana::aletaDer_, 0>("longRD", 0, 100, 0).enRegistro("RIGHT-FIN-D").enUnidad("m"),
+     campoValor<&Ventana::aletaDer_, 1>("longRA", 0, 100, 0).enRegistro("RIGHT-FIN-A").enUnidad("m"),
+     campoValor<&Ventana::aletaDer_, 2>("longRB", -100, 100, 0).enRegistro("RIGHT-FIN-B").enUnidad("m"),
+     campoValor<&Ventana::aletaDer_, 3>("longRH", 0, 100, 0).enRegistro("RIGHT-FIN-H").enUnidad("m"),
+     campoValor<&Ventana::lamas_, 0>("Ancho lama", 0, 10, 0.1f).enRegistro("LAMAS-WIDTH").enUnidad("m"),
+     campoValor<&Ventana::lamas_, 1>("Distancia lama", 0, 10, 0.1f).enRegistro("LAMAS-DISTANCE").enUnidad("m"),
+     campoValor<&Ventana::lamas_, 2>("Angulo lama", -90, 90, 45).enRegistro("LAMAS-ANGLE").enUnidad("°"),
+     campoValor<&Ventana::lamas_, 3>("Transmisividad lama", 0, 1, 0.1f).enRegistro("LAMAS-TRANSMISIVITY"),
+     campoValor<&Ventana::lamas_, 4>("Reflectividad lama", 0, 1, 0.1f).enRegistro("LAMAS-REFLECTIVITY"),
      campos::propio("Area", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
        v = static_cast<float>(static_cast<Ventana&>(o).puntos_.dameArea());
      }),
      campos::propio("porcentaje", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
        if (ObjetoBase* t = static_cast<Ventana&>(o).dameTipoHueco()) t->dameAtributoReal("Porcentaje", v);
-     })}};
+     })},
+    nullptr,
+    "WINDOW"};
+
+const campos::Campo& Ventana::campo(const char* nombre) { return *kCampos.buscar(nombre); }
 
 void Ventana::ponAtributoLamas(const std::string& a, std::int32_t e) {
   if (a == "Transmisividad lama") lamas_[3].color = e;

@@ -37,6 +37,9 @@ class Ventana : public Contenedor {
   // By name from the table kCampos; also "Area" (of the rectangle) and
   // "porcentaje" (the window type's frame share).
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The entry of an attribute of the table (its range and key, for the
+  // forms that convert a window's values).
+  static const campos::Campo& campo(const char* nombre);
   const std::string& dameNombreHueco() const { return hueco_; }
   const std::string& damePersiana() const { return persiana_; }
   const std::string& dameTipoLama() const { return tipoLama_; }

@@ -123,12 +123,9 @@ void Ventana::escribirBDLMurvane(std::ostream& f) {
 
 void Ventana::leerBDL(LeerBDL* lector) {
   colorNombre_ = ESTADO_LEIDO;
-  leerCampo(lector, "X ", "X");
-  leerCampo(lector, "Y ", "Y");
-  leerCampo(lector, "SETBACK ", "Retranqueo");
-  leerCampo(lector, "HEIGHT ", "Altura");
-  leerCampo(lector, " WIDTH ", "Anchura");
-  leerTexto(lector, "GAP ", hueco_, colorHueco_);
+  // The placement, size and shading devices by their keys; the louvres'
+  // position and the window type too.
+  leerCampos(lector, kCampos);
   if (lector) {
     std::vector<float> coeficientes;
     if (lector->leerListaReales("COEFF ", coeficientes) != LeerBDL::AUSENTE) {
@@ -138,20 +135,6 @@ void Ventana::leerBDL(LeerBDL* lector) {
       for (std::size_t i = 0; i < 4; ++i) acotarLeido(destino[i], coeficientes[i]);
     }
   }
-  const struct {
-    const char* clave;
-    const char* atributo;
-  } claves[] = {{"OVERHANG-A ", "longOA"},          {"OVERHANG-B ", "longOB"},
-                {"OVERHANG-W ", "longOW"},          {"OVERHANG-D ", "longOD"},
-                {"OVERHANG-ANGLE ", "Angulo"},      {"LEFT-FIN-A ", "longLA"},
-                {"LEFT-FIN-B ", "longLB"},          {"LEFT-FIN-H ", "longLH"},
-                {"LEFT-FIN-D ", "longLD"},          {"RIGHT-FIN-A ", "longRA"},
-                {"RIGHT-FIN-B ", "longRB"},         {"RIGHT-FIN-H ", "longRH"},
-                {"RIGHT-FIN-D ", "longRD"},         {"LAMAS-WIDTH ", "Ancho lama"},
-                {"LAMAS-DISTANCE ", "Distancia lama"}, {"LAMAS-ANGLE ", "Angulo lama"},
-                {"LAMAS-TRANSMISIVITY ", "Transmisividad lama"}, {"LAMAS-REFLECTIVITY ", "Reflectividad lama"}};
-  for (const auto& c : claves) leerCampo(lector, c.clave, c.atributo);
-  leerTexto(lector, "POSITION-LAMAS ", tipoLama_, colorTipoLama_);
   std::string linea;
   std::int32_t sinColor = ESTADO_DEFECTO;
   leerTexto(lector, "LINEW", linea, sinColor);

@@ -113,9 +113,9 @@ campos::Campo linea(const char* clave, const char* inicio, bool D::*v) {
 // The record's lines in the order they are written (the cost list goes
 // before the two calculation switches, see escribirBDL), with what a value
 // may be: the limits its form and its reader keep (a width or height of a
-// window or of the work plane is positive) and the value the form takes
-// for a refused entry; any other real or integer a finite number of
-// sensible size.
+// window or of the work plane is positive; a new window's values lie
+// within a window's own) and the value the form takes for a refused entry;
+// any other real or integer a finite number of sensible size.
 const campos::Tabla Defectos::kCampos{"Defectos", [] {
   std::vector<campos::Campo> v{campos::nombreObjeto("Nombre").sin(campos::kPonTexto),
       linea("PEInclinacion", "   PEInclinacion   = ", &D::PEInclinacion, "PEInclinacion").acotado(0, 180, 90).enUnidad("°"),
@@ -147,14 +147,14 @@ const campos::Tabla Defectos::kCampos{"Defectos", [] {
                                   {"VlongRA", "   VlongRA         = ", &D::VlongRA},
                                   {"VlongRB", "   VlongRB         = ", &D::VlongRB},
                                   {"VlongRH", "   VlongRH         = ", &D::VlongRH}})
-    v.push_back(linea(clave, inicio, m, clave).acotado(0, 200, 0).enUnidad("m"));
+    v.push_back(linea(clave, inicio, m, clave).acotado(0, 100, 0).enUnidad("m"));
   for (campos::Campo c : {
-           linea("Vangulo", "   Vangulo         = ", &D::Vangulo, "Vangulo").acotado(0, 360, 90).enUnidad("°"),
+           linea("Vangulo", "   Vangulo         = ", &D::Vangulo, "Vangulo").acotado(0, 180, 90).enUnidad("°"),
            linea("VTIPO", "   VTIPO           = ", &D::VTIPO, "VTipo"),
            linea("POSITION-LAMAS", "   POSITION-LAMAS      = ", &D::PosicionLamas).comoPalabra(),
-           linea("LAMAS-WIDTH", "   LAMAS-WIDTH         = ", &D::AnchoLamas).acotado(0, 100, 0.1f).enUnidad("m"),
-           linea("LAMAS-DISTANCE", "   LAMAS-DISTANCE      = ", &D::DistanciaLamas).acotado(0, 100, 0.1f).enUnidad("m"),
-           linea("LAMAS-ANGLE", "   LAMAS-ANGLE         = ", &D::AnguloLamas).acotado(-180, 180, 45).enUnidad("°"),
+           linea("LAMAS-WIDTH", "   LAMAS-WIDTH         = ", &D::AnchoLamas).acotado(0, 10, 0.1f).enUnidad("m"),
+           linea("LAMAS-DISTANCE", "   LAMAS-DISTANCE      = ", &D::DistanciaLamas).acotado(0, 10, 0.1f).enUnidad("m"),
+           linea("LAMAS-ANGLE", "   LAMAS-ANGLE         = ", &D::AnguloLamas).acotado(-90, 90, 45).enUnidad("°"),
            linea("LAMAS-TRANSMISIVITY", "   LAMAS-TRANSMISIVITY = ", &D::TransmisividadLamas).acotado(0, 1, 0.1f),
            linea("LAMAS-REFLECTIVITY", "   LAMAS-REFLECTIVITY  = ", &D::ReflectividadLamas).acotado(0, 1, 0.1f),
            linea("ETAncho", "   ETAncho         = ", &D::ETAncho, "ETAncho").acotado(10, 500, 40).enUnidad("m"),

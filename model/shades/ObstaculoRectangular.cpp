@@ -1,6 +1,8 @@
 #include "core/Notificaciones.h"
 #include "model/shades/ObstaculoRectangular.h"
 
+#include "core/ClavesMotor.h"
+
 #include "core/Error.h"
 #include "core/LeerBDL.h"
 #include "model/shades/BuildingShade.h"
@@ -57,21 +59,26 @@ const campos::Tabla ObstaculoRectangular::kCampos{"ObstaculoRectangular", [] {
   };
   return std::vector<campos::Campo>{
       campos::nombreObjeto("Nombre"),
-      r("X", &O::x, &O::colorX, -500, 500, 0).con(campos::kPonReal),
-      r("Y", &O::y, &O::colorY, -500, 500, 0).con(campos::kPonReal),
-      r("Z", &O::z, &O::colorZ, -500, 500, 0).con(campos::kPonReal),
-      r("Altura", &O::altura, &O::colorAltura, 0, 500, 5).alPonerReal([](ObjetoBase& o, float v) {
-        obstaculo(o).ponerTamano(v, &O::altura, &O::colorAltura);
-      }),
-      r("Anchura", &O::anchura, &O::colorAnchura, 0, 500, 5).alPonerReal([](ObjetoBase& o, float v) {
-        obstaculo(o).ponerTamano(v, &O::anchura, &O::colorAnchura);
-      }),
-      r("Inclinación", &O::inclinacion, &O::colorInclinacion, -360, 360, 90).con(campos::kPonReal),
-      r("Azimuth", &O::azimut, &O::colorAzimut, -360, 360, 0).con(campos::kPonReal),
-      r("Reflexión", &O::reflexion, &O::colorReflexion, 0, 1, 0.7f),
-      r("Transmisión", &O::transmision, &O::colorTransmision, 0, 1, 0),
+      r("X", &O::x, &O::colorX, -500, 500, 0).con(campos::kPonReal).enRegistro("X").enUnidad("m"),
+      r("Y", &O::y, &O::colorY, -500, 500, 0).con(campos::kPonReal).enRegistro("Y").enUnidad("m"),
+      r("Z", &O::z, &O::colorZ, -500, 500, 0).con(campos::kPonReal).enRegistro("Z").enUnidad("m"),
+      r("Altura", &O::altura, &O::colorAltura, 0, 500, 5)
+          .alPonerReal([](ObjetoBase& o, float v) { obstaculo(o).ponerTamano(v, &O::altura, &O::colorAltura); })
+          .enRegistro("HEIGHT")
+          .enUnidad("m"),
+      r("Anchura", &O::anchura, &O::colorAnchura, 0, 500, 5)
+          .alPonerReal([](ObjetoBase& o, float v) { obstaculo(o).ponerTamano(v, &O::anchura, &O::colorAnchura); })
+          .enRegistro("WIDTH")
+          .enUnidad("m"),
+      r("Inclinación", &O::inclinacion, &O::colorInclinacion, -360, 360, 90)
+          .con(campos::kPonReal)
+          .enRegistro("TILT")
+          .enUnidad("°"),
+      r("Azimuth", &O::azimut, &O::colorAzimut, -360, 360, 0).con(campos::kPonReal).enRegistro("AZIMUTH").enUnidad("°"),
+      r("Reflexión", &O::reflexion, &O::colorReflexion, 0, 1, 0.7f).enRegistro("REFL"),
+      r("Transmisión", &O::transmision, &O::colorTransmision, 0, 1, 0).enRegistro("TRAN"),
       campos::propio("colorX", campos::Tipo::Real).conEstado(&O::colorX)};
-}()};
+}(), nullptr, "BUILDING-SHADE FIXED-SHADE"};
 
 std::int32_t ObstaculoRectangular::dameEstadoFormulario(const std::string& n) const {
   using O = ObstaculoRectangular;
@@ -88,8 +95,12 @@ std::int32_t ObstaculoRectangular::dameEstadoFormulario(const std::string& n) co
 
 void ObstaculoRectangular::ponerTamano(float v, float ObstaculoRectangular::*campo,
                                        std::int32_t ObstaculoRectangular::*estado) {
+  // A size set as a number (a drawn shade) is more than nothing and at most
+  // the engine's bound for a shade's side.
   const std::int32_t antes = this->*estado;
-  actualizarReal(this->*campo, this->*estado, plataforma::formatoC("%.9g", static_cast<double>(v)), 0.001f, 999999, 5);
+  const clavesMotor::Clave* lado = clavesMotor::buscar(clavesMotor::Fichero::Entrada, "BUILDING-SHADE", "HEIGHT");
+  const float maximo = lado ? static_cast<float>(lado->maximo.valor) : 500.0f;
+  actualizarReal(this->*campo, this->*estado, plataforma::formatoC("%.9g", static_cast<double>(v)), 0.001f, maximo, 5);
   this->*estado = antes;
 }
 
@@ -153,18 +164,14 @@ void ObstaculoRectangular::leerOptica(LeerBDL* l) {
   std::int32_t estado = 0;
   leerTexto(l, "BULB-TRA ", horarioTransmision, estado);
   leerTexto(l, "BULB-REF ", horarioReflexion, estado);
-  leerCampo(l, "TRAN ", "Transmisión");
-  leerCampo(l, "REFL ", "Reflexión");
+  leerCampo(l, kCampos.de(&ObstaculoRectangular::transmision));
+  leerCampo(l, kCampos.de(&ObstaculoRectangular::reflexion));
 }
 
 void ObstaculoRectangular::leerRectangulo(LeerBDL* l) {
-  leerCampo(l, "X", "X");
-  leerCampo(l, "Y", "Y");
-  leerCampo(l, "Z", "Z");
-  leerCampo(l, "HEIGHT", "Altura");
-  leerCampo(l, "WIDTH", "Anchura");
-  leerCampo(l, "TILT", "Inclinación");
-  leerCampo(l, "AZIMUTH", "Azimuth");
+  using O = ObstaculoRectangular;
+  for (float O::*v : {&O::x, &O::y, &O::z, &O::altura, &O::anchura, &O::inclinacion, &O::azimut})
+    leerCampo(l, kCampos.de(v));
 }
 
 void ObstaculoRectangular::escribirRectangulo(std::ostream& f) const {

@@ -114,17 +114,36 @@ const campos::Tabla Espacio::kCampos{
      campos::texto("Poligono", &Espacio::poligono_, &Espacio::estadoPoligono_, "Ninguno"),
      campos::texto("Pdec", &Espacio::pdec_, &Espacio::estadoPdec_, "Ninguno"),
      campos::texto("TipoEspacio", &Espacio::tipoEspacio_),
-     campos::real("Altura", &Espacio::altura_, &Espacio::estadoAltura_, 0, 100, 3.0f),
+     // A room's height, area and volume are more than nothing (the engine
+     // divides by them).
+     campos::real("Altura", &Espacio::altura_, &Espacio::estadoAltura_, 0.01f, 100, 3.0f)
+         .enRegistro("HEIGHT")
+         .leidoPorElTipo()
+         .enUnidad("m"),
      campos::entero("Repetidor", &Espacio::repetidor_, &Espacio::estadoRepetidor_, 1, 1000, 1)
-         .con(campos::kDameReal),
-     campos::real("PlantaPesada", &Espacio::plantaPesada_, &Espacio::estadoPlantaPesada_, 0, 10000, 0),
+         .con(campos::kDameReal)
+         .enRegistro("MULTIPLIER")
+         .leidoPorElTipo(),
+     campos::real("PlantaPesada", &Espacio::plantaPesada_, &Espacio::estadoPlantaPesada_, 0, 10000, 0)
+         .enRegistro("FLOOR-WEIGHT")
+         .leidoPorElTipo()
+         .enUnidad("kg/m²"),
      campos::texto("Origen", &Espacio::origen_, &Espacio::estadoOrigen_, "Ninguno").sin(campos::kDameColor),
      campos::real("X", &Espacio::x_, &Espacio::estadoX_, -5000, 5000, 0)
-         .alDarTexto(&textoColocacion<&Espacio::x_, &Espacio::estadoX_>),
+         .alDarTexto(&textoColocacion<&Espacio::x_, &Espacio::estadoX_>)
+         .enRegistro("X")
+         .leidoPorElTipo(),
      campos::real("Y", &Espacio::y_, &Espacio::estadoY_, -5000, 5000, 0)
-         .alDarTexto(&textoColocacion<&Espacio::y_, &Espacio::estadoY_>),
-     campos::real("Z", &Espacio::z_, &Espacio::estadoZ_, -5000, 5000, 0).sin(campos::kDameTexto),
+         .alDarTexto(&textoColocacion<&Espacio::y_, &Espacio::estadoY_>)
+         .enRegistro("Y")
+         .leidoPorElTipo(),
+     campos::real("Z", &Espacio::z_, &Espacio::estadoZ_, -5000, 5000, 0)
+         .sin(campos::kDameTexto)
+         .enRegistro("Z")
+         .leidoPorElTipo(),
      campos::real("Azimuth", &Espacio::azimuth_, &Espacio::estadoAzimuth_, -360, 360, 0)
+         .enRegistro("AZIMUTH")
+         .leidoPorElTipo()
          .alDarTexto(&textoColocacion<&Espacio::azimuth_, &Espacio::estadoAzimuth_>)
          .alDarReal([](ObjetoBase& o, float& v) { v = espacio(o).dameAzimuthColocacion(); }),
      campos::texto("CondicionesOperacionales", &Espacio::condiciones_)
@@ -146,14 +165,22 @@ const campos::Tabla Espacio::kCampos{
      }),
      campos::entero("Pilares", &Espacio::pilares_, &Espacio::estadoPilares_, 0, 1000, 0)
          .con(campos::kDameReal)
-         .sin(campos::kDameColor),
+         .sin(campos::kDameColor)
+         .enRegistro("PILLARS-NUMBERS")
+         .leidoPorElTipo(),
      campos::propio("Área", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
        v = static_cast<float>(espacio(o).coordenadas_.dameArea());
      }),
-     campos::real("Area", &Espacio::area_, &Espacio::estadoArea_, 0, 500000, 0)
-         .sin(campos::kDameTexto | campos::kDameReal | campos::kDameColor),
-     campos::real("Volumen", &Espacio::volumen_, &Espacio::estadoVolumen_, 0, 500000, 0)
-         .sin(campos::kDameTexto),
+     campos::real("Area", &Espacio::area_, &Espacio::estadoArea_, 0.01f, 500000, 0)
+         .sin(campos::kDameTexto | campos::kDameReal | campos::kDameColor)
+         .enRegistro("AREA")
+         .leidoPorElTipo()
+         .enUnidad("m²"),
+     campos::real("Volumen", &Espacio::volumen_, &Espacio::estadoVolumen_, 0.01f, 500000, 0)
+         .sin(campos::kDameTexto)
+         .enRegistro("VOLUME")
+         .leidoPorElTipo()
+         .enUnidad("m³"),
      campos::texto("Carga punta", &Espacio::cargaPunta_)
          .conEstado(&Espacio::estadoCargaPunta_)
          .sin(campos::kPonTexto),
@@ -167,6 +194,8 @@ const campos::Tabla Espacio::kCampos{
          .sin(campos::kDameTexto | campos::kPonTexto),
      campos::entero("Clase higrometría", &Espacio::clase_, &Espacio::estadoClase_, 3, 5, 3, 0)
          .sin(campos::kPonTexto)
+         .enRegistro("CLASE-HIGROMETRIA")
+         .leidoPorElTipo()
          .alDarTexto([](ObjetoBase& o, std::string& v) {
            Espacio& e = espacio(o);
            e.heredarClaseHigrometria();
@@ -188,11 +217,17 @@ const campos::Tabla Espacio::kCampos{
            e.estadoClase_ = ESTADO_ENTRADO;
            e.estadoRitmo_ = e.estadoHumedad_ = ESTADO_DEFECTO;
          }),
-     campos::real("Ritmo", &Espacio::ritmoG_, &Espacio::estadoRitmo_, 0, 1000, 10.0f, 2)
+     // The vapour a room's use gives, the air changes that carry it away
+     // and the relative humidity are more than nothing (the engine's rule).
+     campos::real("Ritmo", &Espacio::ritmoG_, &Espacio::estadoRitmo_, 0.01f, 1000, 10.0f, 2)
+         .enRegistro("HIGROMETRIA-G")
+         .leidoPorElTipo()
+         .enUnidad("kg/h")
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Espacio& e = espacio(o);
            std::int32_t sinEstado = e.estadoRitmo_;
-           e.actualizarReal(e.ritmoG_, sinEstado, v, 0, 1000, 10.0f);
+           const campos::Campo& c = kCampos.de(&Espacio::ritmoG_);
+           e.actualizarReal(e.ritmoG_, sinEstado, v, c.minimo, c.maximo, c.defecto);
          })
          .alDarLogico([](ObjetoBase& o, bool& v) { v = espacio(o).opcionRitmo_; })
          .alPonerLogico([](ObjetoBase& o, bool v) {
@@ -201,17 +236,26 @@ const campos::Tabla Espacio::kCampos{
            e.estadoRitmo_ = ESTADO_ENTRADO;
            e.estadoClase_ = e.estadoHumedad_ = ESTADO_DEFECTO;
          }),
-     campos::real("Tasa", &Espacio::tasaN_, &Espacio::estadoRitmo_, 0, 1000, 2.0f, 2)
+     campos::real("Tasa", &Espacio::tasaN_, &Espacio::estadoRitmo_, 0.01f, 50, 2.0f, 2)
+         .enRegistro("HIGROMETRIA-n")
+         .leidoPorElTipo()
+         .enUnidad("1/h")
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Espacio& e = espacio(o);
            std::int32_t sinEstado = e.estadoRitmo_;
-           e.actualizarReal(e.tasaN_, sinEstado, v, 0, 1000, 2.0f);
+           const campos::Campo& c = kCampos.de(&Espacio::tasaN_);
+           e.actualizarReal(e.tasaN_, sinEstado, v, c.minimo, c.maximo, c.defecto);
          }),
-     campos::entero("Humedad", &Espacio::humedad_, &Espacio::estadoHumedad_, 0, 100, 65, 0)
+     campos::entero("Humedad", &Espacio::humedad_, &Espacio::estadoHumedad_, 1, 100, 65, 0)
+         .enRegistro("HIGROMETRIA-HR")
+         .leidoPorElTipo()
+         .enUnidad("%")
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Espacio& e = espacio(o);
            std::int32_t sinEstado = e.estadoHumedad_;
-           e.actualizarEntero(e.humedad_, sinEstado, v, 0, 100, 65);
+           const campos::Campo& c = kCampos.de(&Espacio::humedad_);
+           e.actualizarEntero(e.humedad_, sinEstado, v, static_cast<std::int32_t>(c.minimo),
+                              static_cast<std::int32_t>(c.maximo), static_cast<std::int32_t>(c.defecto));
          })
          .alDarLogico([](ObjetoBase& o, bool& v) { v = espacio(o).opcionHumedad_; })
          .alPonerLogico([](ObjetoBase& o, bool v) {
@@ -226,17 +270,36 @@ const campos::Tabla Espacio::kCampos{
        else if (e.opcionRitmo_) v = 2;
        else if (e.opcionHumedad_) v = 3;
      }),
-     campos::entero("Multiplicado", &Espacio::multiplicado_).con(campos::kPonEntero),
+     // A flag: 0 or 1.
+     campos::entero("Multiplicado", &Espacio::multiplicado_)
+         .con(campos::kPonEntero)
+         .acotado(0, 1, 0)
+         .enRegistro("MULTIPLIED")
+         .leidoPorElTipo(),
      campos::entero("Contorno", &Espacio::contorno_).sin(campos::kDameEntero).con(campos::kPonEntero),
      // A refused entry stores the constructor's value.
-     campos::real("Potencia iluminación", &Espacio::potencia_, &Espacio::estadoPotencia_, 0, 1000, 4.4f, 2),
-     campos::real("VEEI Obj", &Espacio::veeiObj_, &Espacio::estadoVeeiObj_, 0, 20, 7.0f, 1),
-     campos::real("VEEI Ref", &Espacio::veeiRef_, &Espacio::estadoVeeiRef_, 0, 20, 10.0f, 1),
-     campos::real("Renovaciones", &Espacio::renovaciones_, &Espacio::estadoRenovaciones_, 0, 100, 1.0f, 1),
+     // A lighting power and air changes within the engine's (at most
+     // 100 W/m² and 50 an hour).
+     campos::real("Potencia iluminación", &Espacio::potencia_, &Espacio::estadoPotencia_, 0, 100, 4.4f, 2)
+         .enRegistro("POWER")
+         .leidoPorElTipo()
+         .enUnidad("W/m²"),
+     campos::real("VEEI Obj", &Espacio::veeiObj_, &Espacio::estadoVeeiObj_, 0, 20, 7.0f, 1)
+         .enRegistro("VEEI-OBJ")
+         .leidoPorElTipo(),
+     campos::real("VEEI Ref", &Espacio::veeiRef_, &Espacio::estadoVeeiRef_, 0, 20, 10.0f, 1)
+         .enRegistro("VEEI-REF")
+         .leidoPorElTipo(),
+     campos::real("Renovaciones", &Espacio::renovaciones_, &Espacio::estadoRenovaciones_, 0, 50, 1.0f, 1)
+         .enRegistro("AIR-CHANGES/HR")
+         .leidoPorElTipo()
+         .enUnidad("1/h"),
      campos::propio("Cerramientos", campos::Tipo::Lista)
          .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { espacio(o).listarUsados(l, false); }),
      campos::propio("Huecos", campos::Tipo::Lista)
-         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { espacio(o).listarUsados(l, true); })}};
+         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { espacio(o).listarUsados(l, true); })},
+    nullptr,
+    "SPACE"};
 
 void Espacio::listarUsados(std::vector<std::string>& lista, bool huecos) {
   auto anadir = [&lista](const std::string& t) {

@@ -78,15 +78,15 @@ void Espacio::leerBDL(LeerBDL* lector) {
     poligono_ = "Ninguno";
     estadoPoligono_ = ESTADO_DEFECTO;
   }
-  leerCampo(lector, "MULTIPLIER ", "Repetidor");
+  const campos::Tabla& t = kCampos;
+  leerCampo(lector, t.de(&Espacio::repetidor_));
   std::string tipoLeido;
   std::int32_t sinEstado = ESTADO_DEFECTO;
   leerTexto(lector, "TYPE ", tipoLeido, sinEstado);
   tipoEspacio_ = tipoLeido == "CONDITIONED" ? "Acondicionado"
                  : tipoLeido == "UNHABITED" ? "No habitable"
                                             : "No acondicionado";
-  std::int32_t estadoMultiplicado = ESTADO_DEFECTO;
-  leerEntero(lector, "MULTIPLIED ", &multiplicado_, &estadoMultiplicado);
+  leerCampo(lector, t.de(&Espacio::multiplicado_));
   if (multiplicado_ == 1) tipoEspacio_ = "Multiplicado";
   leerTexto(lector, "SPACE-TYPE ", condiciones_, estadoCondiciones_);
   if (!condiciones_.empty() && condiciones_[0] == '#') condiciones_.erase(0, 1);
@@ -99,37 +99,34 @@ void Espacio::leerBDL(LeerBDL* lector) {
     origen_ = origen;
     estadoOrigen_ = ESTADO_LEIDO;
   }
-  leerCampo(lector, "FLOOR-WEIGHT ", "PlantaPesada");
-  leerCampo(lector, "PILLARS-NUMBERS ", "Pilares");
-  for (auto [clave, atributo, valor, estado] :
-       {std::tuple{"X ", "X", &x_, &estadoX_}, std::tuple{"Y ", "Y", &y_, &estadoY_},
-        std::tuple{"Z ", "Z", &z_, &estadoZ_}}) {
-    *valor = 0;
-    *estado = ESTADO_DEFECTO;
-    leerCampo(lector, clave, atributo);
+  leerCampo(lector, t.de(&Espacio::plantaPesada_));
+  leerCampo(lector, t.de(&Espacio::pilares_));
+  for (auto [valor, estado] : {std::pair{&Espacio::x_, &Espacio::estadoX_}, std::pair{&Espacio::y_, &Espacio::estadoY_},
+                               std::pair{&Espacio::z_, &Espacio::estadoZ_}}) {
+    this->*valor = 0;
+    this->*estado = ESTADO_DEFECTO;
+    leerCampo(lector, t.de(valor));
   }
-  leerCampo(lector, "AZIMUTH ", "Azimuth");
+  leerCampo(lector, t.de(&Espacio::azimuth_));
   estadoAltura_ = ESTADO_DEFECTO;
-  leerCampo(lector, "HEIGHT ", "Altura");
+  leerCampo(lector, t.de(&Espacio::altura_));
   if (estadoAltura_ == ESTADO_DEFECTO && padre) padre->dameAtributoReal("AlturaEspacios", altura_);
-  leerCampo(lector, "AREA ", "Area");
-  leerCampo(lector, "VOLUME ", "Volumen");
+  leerCampo(lector, t.de(&Espacio::area_));
+  leerCampo(lector, t.de(&Espacio::volumen_));
   leerTexto(lector, "INTERIOR-RADIATION ", radiacion_, estadoRadiacion_);
-  leerCampo(lector, "CLASE-HIGROMETRIA ", "Clase higrometría");
+  leerCampo(lector, t.de(&Espacio::clase_));
   opcionClase_ = estadoClase_ != ESTADO_DEFECTO;
   // G and n share one state: a refused one keeps it refused.
-  const bool ritmoLeido = leerCampo(lector, "HIGROMETRIA-G ", "Ritmo");
+  const bool ritmoLeido = leerCampo(lector, t.de(&Espacio::ritmoG_));
   const std::int32_t estadoG = estadoRitmo_;
-  if (leerCampo(lector, "HIGROMETRIA-n ", "Tasa") && ritmoLeido && estadoG == ESTADO_ERRONEO)
+  if (leerCampo(lector, t.de(&Espacio::tasaN_)) && ritmoLeido && estadoG == ESTADO_ERRONEO)
     estadoRitmo_ = ESTADO_ERRONEO;
   opcionRitmo_ = estadoRitmo_ != ESTADO_DEFECTO;
-  leerCampo(lector, "HIGROMETRIA-HR ", "Humedad");
+  leerCampo(lector, t.de(&Espacio::humedad_));
   opcionHumedad_ = estadoHumedad_ != ESTADO_DEFECTO;
   if (!opcionClase_ && !opcionRitmo_ && !opcionHumedad_) opcionClase_ = true;
-  leerCampo(lector, "POWER ", "Potencia iluminación");
-  leerCampo(lector, "VEEI-OBJ ", "VEEI Obj");
-  leerCampo(lector, "VEEI-REF ", "VEEI Ref");
-  leerCampo(lector, "AIR-CHANGES/HR ", "Renovaciones");
+  for (float Espacio::*v : {&Espacio::potencia_, &Espacio::veeiObj_, &Espacio::veeiRef_, &Espacio::renovaciones_})
+    leerCampo(lector, t.de(v));
   corregirCondicionObsoleta();
 }
 

@@ -119,7 +119,9 @@ TEST_F(VentanaTest, EntradasConSusLimites) {
   const Caso casos[] = {
       {"longLB", "-0.5", -0.5f, ESTADO_ENTRADO, false}, {"longRB", "-0.5", -0.5f, ESTADO_ENTRADO, false},
       {"longLA", "-0.5", 0, ESTADO_ERRONEO, true},      {"Angulo lama", "", 45, ESTADO_ERRONEO, false},
-      {"Ancho lama", "x", 0.1f, ESTADO_ERRONEO, false}, {"Angulo lama", "-180", -180, ESTADO_ENTRADO, false},
+      {"Ancho lama", "x", 0.1f, ESTADO_ERRONEO, false}, {"Angulo lama", "-90", -90, ESTADO_ENTRADO, false},
+      // Beyond a quarter turn either way, as the engine refuses it.
+      {"Angulo lama", "-180", 45, ESTADO_ERRONEO, true},
       {"TransmisividadVerano", "1.2", 1, ESTADO_ERRONEO, true}, {"X", "-998", -998, ESTADO_ENTRADO, false},
       {"Retranqueo", "-1", 0, ESTADO_ERRONEO, true},    {"Reflectividad lama", "0.3", 0.3f, ESTADO_ENTRADO, false},
   };

@@ -228,7 +228,7 @@ TEST_F(DialogosElementosTest, VentanaRechazaFueraDeRangoYCancelarLoDevuelveTodo)
     ASSERT_EQ(avisos.cuantos(), 3u);
     EXPECT_EQ(avisos.vistos()[0].texto.rfind("1000.000000 > 999", 0), 0u);
     EXPECT_EQ(avisos.vistos()[1].texto.rfind("-1.000000 < 0", 0), 0u);
-    EXPECT_EQ(avisos.vistos()[2].texto.rfind("1000.000000 > 999", 0), 0u);
+    EXPECT_EQ(avisos.vistos()[2].texto.rfind("1000.000000 > 180", 0), 0u);
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(s(f.edX->text()), "0.00");
     EXPECT_EQ(controles::estadoDeColor(*f.edX), ESTADO_ERRONEO);
