@@ -72,7 +72,9 @@ const campos::Tabla Acristalamiento::kCampos{"Acristalamiento", [] {
       campos::real("Factor solar", &A::factorSolar, &A::colorFactorSolar, 0.0f, 1.0f, kFactorSolarIndefinido,
                    campos::sinMenosCero(3))
           .con(campos::kPonReal),
-      campos::real("Conductancia", &A::conductancia, &A::colorConductancia, 0.0f, 7.14f, 5.6f, campos::sinMenosCero(2))
+      // More than nothing: the engine divides by it (the least the form's
+      // two decimals show).
+      campos::real("Conductancia", &A::conductancia, &A::colorConductancia, 0.01f, 7.14f, 5.6f, campos::sinMenosCero(2))
           .con(campos::kPonReal)
           .enRegistro("GLASS-CONDUCTANCE")
           .leidoPorElTipo()
@@ -89,7 +91,13 @@ void Acristalamiento::leerCoeficienteSombra(LeerBDL* lector, const std::string& 
   float sc = std::nanf("");
   if (lector->leerReal(clave, sc) == LeerBDL::AUSENTE) return;
   colorFactorSolar = ESTADO_LEIDO;
-  if (!std::isnan(sc)) acotarLeido("Factor solar", sc * kFactorCoeficienteSombra);
+  if (std::isnan(sc)) return;
+  // The coefficient is written to seven digits: a factor of 1 comes back a
+  // little above it, and is taken as the 1 it was.
+  double factor = static_cast<double>(sc) * kFactorCoeficienteSombra;
+  const double maximo = kCampos.de(&Acristalamiento::factorSolar).maximo;
+  if (factor > maximo && factor <= maximo * (1 + 1e-6)) factor = maximo;
+  acotarLeido("Factor solar", factor);
 }
 
 void Acristalamiento::leerBDL(LeerBDL* lector) {

@@ -90,7 +90,9 @@ const campos::Tabla Material::kCampos{"Material", [] {
       numero("Espesor", &M::espesor, &M::colorEspesor, 0.00001f, 5.0f, 0.1f, 3).enRegistro("THICKNESS").enUnidad("m"),
       campos::real("EspesorMinimo", &M::espesorMinimo, &M::colorEspesorMinimo, 0.01f, 0.5f, 0.0001f, 3)
           .sin(campos::kDameColor),
-      campos::real("EspesorMaximo", &M::espesorMaximo, &M::colorEspesorMaximo, 5.0f, 100.0f, 0.1f, 3)
+      // No more than a file's thickness bound is read as (a typed 100 m came
+      // back refused).
+      campos::real("EspesorMaximo", &M::espesorMaximo, &M::colorEspesorMaximo, 5.0f, kEspesorPosible, 0.1f, 3)
           .sin(campos::kDameColor),
       numero("Conductividad", &M::conductividad, &M::colorConductividad, 0.00001f, 500.0f, 0.6f, 3)
           .enRegistro("CONDUCTIVITY")

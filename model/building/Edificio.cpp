@@ -96,7 +96,12 @@ const campos::Tabla Edificio::kCampos{
          .acotado(3, 5, 3)
          .enRegistro("CLASE-HIGROMETRIA"),
      campos::texto("Tipo edificio", &Edificio::tipoEdificio_),
-     campos::real("Renovaciones", &Edificio::renovaciones_, &Edificio::estadoRenovaciones_, 0, 100, 1, 1),
+     // The spaces' air changes when they have none of their own, and a
+     // dwelling's always: within the engine's (at most 50 an hour), and at
+     // least the tenth the form shows, since a dwelling's night of 4 air
+     // changes is written in its ventilation schedule as a multiple of the
+     // rate, which the engine takes up to 100 times.
+     campos::real("Renovaciones", &Edificio::renovaciones_, &Edificio::estadoRenovaciones_, 0.1f, 50, 1, 1),
      campos::real("Ancho aislamiento", &Edificio::anchoAislamiento_, &Edificio::estadoAnchoAislamiento_, 0, 3,
                   0, 1)
          .sin(campos::kDameColor)

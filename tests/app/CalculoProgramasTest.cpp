@@ -11,14 +11,18 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/CalculoDemanda.h"
 #include "app/CodigosInstalacion.h"
+#include "core/Campos.h"
 #include "core/FicheroLog.h"
+#include "core/Formato.h"
 #include "library/GestorBD.h"
 #include "library/bdCerramientos.h"
 #include "model/building/Edificio.h"
+#include "model/conditions/bdCondicionOperacion.h"
 #include "platform/Procesos.h"
 #include "project/Proyecto.h"
 #include "results/codes/inspector.h"
@@ -445,6 +449,144 @@ TEST_F(VariantesVivienda, LaCalefaccionBajaConElAislamientoYLasVentanasNoDeciden
   EXPECT_GT(peorVidrio->calefaccion, sinVoladizos->calefaccion);
   EXPECT_EQ(peorVidrio->cumple, base->cumple);
   EXPECT_NEAR(peorVidrio->porcentajeCalefaccion, sinVoladizos->porcentajeCalefaccion, 3.0);
+}
+
+// Every number a form types into an element the engine is given, at the
+// least and at the most its field takes: the project saved with them opens
+// with no value refused, and "Calcular" runs the engine, the reference
+// generator and the engine again to the end.  A condition's occupancy,
+// lighting and equipment are each given one way in a run and the other way
+// in the next (people or floor area per person, kW or W/m²).  The placement
+// and size of the drawn elements are not among them: the outlines give
+// them, and the geometry's own checks bound them (a window within its
+// wall, tests/model/VentanaTest).  Nor are a condition's shares of the
+// people's and the equipment's heat, which no form types: the description
+// chosen in the condition window gives them.
+class ExtremosVivienda : public CalculoProgramas {
+ protected:
+  static bool fueraDeLosFormularios(const campos::Campo& c) {
+    static const std::set<std::string, std::less<>> claves{"X",     "Y",    "Z",    "HEIGHT",       "WIDTH",
+                                                           "AZIMUTH", "TILT", "AREA", "VOLUME", "FLOOR-HEIGHT",
+                                                           "SPACE-HEIGHT"};
+    static const std::set<std::string, std::less<>> partes{
+        "Latente Ocupación", "Convectivo Ocupación", "Radiante Ocupación", "Potencia Ocupación",
+        "Latente Equipo",    "Convectivo Equipo",    "Radiante Equipo",    "Potencia Equipo"};
+    return (c.clave && claves.count(c.clave)) || (c.nombre && partes.count(c.nombre));
+  }
+  // The condition's options and the keys each writes its value under.
+  struct Opcion {
+    const char* interruptor;
+    const char* valor;
+    const char* clave[2];  // with the option off, on
+  };
+  static constexpr Opcion kOpciones[] = {
+      {"Persona", "Valor Ocupación", {"AREA/PERSON", "NUMBER-OF-PEOPLE"}},
+      {"KW ilu", "Valor Iluminación", {"LIGHTING-W/AREA", "LIGHTING-KW"}},
+      {"KW equ", "Valor Equipo", {"EQUIPMENT-W/AREA", "EQUIPMENT-KW"}},
+  };
+
+  // Maxima the engine's method does not take, left out or lowered here: a
+  // glazing's U above what its two films leave (5.82 W/m²K upright with
+  // the shipped film coefficients) stops the engine's single glass, and a
+  // layer of 100 m²K/W makes the reference generator scale its
+  // construction's other layers past the engine's 500 W/mK.
+  struct Tope {
+    const char* clase;
+    const char* nombre;
+    std::optional<float> maximo;  // none: the value is kept
+  };
+  static inline const Tope kTopes[] = {{"Acristalamiento", "Conductancia", 5.8f}};
+
+  // Each number of the objects' tables that a form types, at its least or
+  // most; the names of those set, as "kind, name".
+  static std::set<std::string> extremos(bool maximo, bool opcion) {
+    std::set<std::string> puestos;
+    std::set<ObjetoBase*> vistos;
+    const std::function<void(ObjetoBase&)> poner = [&](ObjetoBase& o) {
+      if (!vistos.insert(&o).second) return;
+      const campos::Tabla* tabla = o.dameCampos();
+      if (tabla && tabla->dameRegistros()) {
+        if (std::string(tabla->dameClase()) == "CondicionOperacion")
+          for (const Opcion& p : kOpciones) o.ponAtributoLogico(p.interruptor, opcion);
+        for (const campos::Tabla* t = tabla; t; t = t->dameBase())
+          for (const campos::Campo& c : t->dameCampos()) {
+            if (!c.conRango || fueraDeLosFormularios(c) || (c.tipo != campos::Tipo::Real && c.tipo != campos::Tipo::Entero))
+              continue;
+            const char* nombre = c.nombre;
+            if (!c.responde_(campos::kPonTexto)) {
+              // A value under an option: set through its own entry when the
+              // option writes this key.
+              const Opcion* p = nullptr;
+              for (const Opcion& q : kOpciones)
+                if (c.clave && std::string_view(q.clave[opcion]) == c.clave) p = &q;
+              if (!p) continue;
+              nombre = p->valor;
+            } else {
+              bool opcional = false;
+              for (const Opcion& q : kOpciones) opcional = opcional || std::string_view(q.valor) == nombre;
+              if (opcional) continue;
+            }
+            float v = maximo ? c.maximo : c.minimo;
+            if (maximo) {
+              const Tope* tope = nullptr;
+              for (const Tope& t : kTopes)
+                if (std::string_view(t.clase) == tabla->dameClase() && std::string_view(t.nombre) == nombre) tope = &t;
+              if (tope && !tope->maximo) continue;
+              if (tope) v = *tope->maximo;
+            }
+            o.ponAtributoTexto(nombre, Formato::general(v));
+            float leido = 0;
+            if (c.tipo == campos::Tipo::Real && c.real) leido = c.real.de(o, c.nombre);
+            else if (c.tipo == campos::Tipo::Entero && c.entero) leido = static_cast<float>(c.entero.de(o, c.nombre));
+            else o.dameAtributoReal(nombre, leido);
+            const std::int32_t estado = c.estado ? c.estado.de(o, c.nombre) : ESTADO_DEFECTO;
+            EXPECT_TRUE(leido == v && estado != ESTADO_ERRONEO)
+                << tabla->dameClase() << " " << o.dameNombre() << ", " << nombre << " = " << Formato::general(v)
+                << ": " << leido;
+            puestos.insert(std::string(tabla->dameClase()) + ", " + nombre);
+          }
+      }
+      for (int i = 0; i < o.dameNumeroHijos(); ++i) poner(*o.dameHijo(i));
+    };
+    poner(*Edificio::dameInstancia());
+    for (int s = 0; s < GestorBD::kNumSecciones; ++s)
+      if (bdLibreria* l = GestorBD::listaDelProyecto(static_cast<GestorBD::Seccion>(s))) poner(*l);
+    if (bdCondicionOperacion* l = bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma)) poner(*l);
+    return puestos;
+  }
+};
+
+TEST_F(ExtremosVivienda, CadaCampoEnSuMinimoYSuMaximoSeGuardaSeLeeYSeCalcula) {
+  const std::string proyecto = ruta("proyectos/vivienda.CTE");
+  for (const bool maximo : {false, true})
+    for (const bool opcion : {false, true}) {
+      SCOPED_TRACE(std::string(maximo ? "máximo" : "mínimo") + (opcion ? ", personas y kW" : ", m² por persona y W/m²"));
+      ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto));
+      const std::set<std::string> puestos = extremos(maximo, opcion);
+      // Numbers of the walls, the spaces, the windows, the conditions and
+      // the materials among them.
+      for (const char* n : {"ParedExterior, Absortividad", "Espacio, PlantaPesada", "Ventana, Retranqueo",
+                            "CondicionOperacion, Renovación", "Material, Conductividad"})
+        EXPECT_TRUE(puestos.count(n)) << n << " " << ::testing::PrintToString(puestos);
+      const std::string r = ruta("proyectos/extremos.CTE");
+      ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+      avisos.olvidar();
+      ASSERT_TRUE(fichero->leerFicheroProyecto(r)) << ::testing::PrintToString(errores());
+      EXPECT_EQ(avisos.cuantos(), 0u) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
+      calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, codigos, entorno);
+      Proyecto::actual().nombrar("vivienda");
+      calculo->borrarResultadosAnteriores();
+      // To the end, or to the minimum requirements' verdict on a building
+      // of such extremes, which the engine gives once it has taken every
+      // value.
+      const bool calculado = calculo->calcularDemanda();
+      EXPECT_TRUE(calculado || entorno.requerimientos == 1)
+          << (avisos.cuantos() ? avisos.ultimo().texto : std::string()) << ::testing::PrintToString(errores());
+      EXPECT_EQ(entorno.errores, 0);
+      RecordProperty(maximo ? (opcion ? "maximo_kW" : "maximo_W_m2") : (opcion ? "minimo_kW" : "minimo_W_m2"),
+                     calculado ? "calculado" : "requisitos");
+      entorno.requerimientos = 0;
+    }
 }
 
 }  // namespace
