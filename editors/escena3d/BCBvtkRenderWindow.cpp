@@ -195,7 +195,12 @@ vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
   conmutador_ = vtkSmartPointer<vtkInteractorStyleSwitch>::New();
   conmutador_->SetInteractor(interactor_);
   aplicarModo();
+  // The render window takes the panel's size with the interactor: the
+  // drawing widget tells the interactor only a size that differs from its
+  // own, so a panel already at its size (one placed by its geometry) kept
+  // the render window's default and its picture came out stretched.
   interactor_->SetSize(width(), height());
+  ventana_->SetSize(width(), height());
   interactor_->Initialize();
 
   // The drawing widget's paints while the panel cannot be seen (after its

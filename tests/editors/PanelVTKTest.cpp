@@ -218,6 +218,11 @@ TEST_F(PanelVTKTest, ElInteractorSabeElTamanoYLosMovimientosQueLeDan) {
   int* tamano = panel.GetInteractor()->GetSize();
   EXPECT_EQ(tamano[0], 120);
   EXPECT_EQ(tamano[1], 90);
+  // The render window too: the drawing widget tells the interactor no size
+  // it already has, so a panel made at its size (a dialog's preview placed
+  // by its geometry) drew at the render window's default, stretched.
+  EXPECT_EQ(panel.GetRenderWindow()->GetSize()[0], 120);
+  EXPECT_EQ(panel.GetRenderWindow()->GetSize()[1], 90);
 
   Grabador grabador(panel.GetInteractor());
   QResizeEvent nuevo(QSize(200, 150), QSize(120, 90));
