@@ -3,9 +3,12 @@
 // dialog, and the window as the main window drives it.
 #include "editors/plan2d/TforVentanaPoligono.h"
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLabel>
@@ -207,6 +210,60 @@ TEST_F(VentanaPoligonoTest, LaVentanaEnElAreaDeTrabajo) {
   editor.cerrar();
   EXPECT_EQ(editor.ventana(), nullptr);
   EXPECT_TRUE(area.subWindowList().empty());
+}
+
+// VATRO_FOTOS=<folder>: the editor over a drawing calibrated by its lower
+// side, the floor's outline lying on the drawing's walls, to look at
+// (docs/editor-planta-plano.png).
+TEST_F(VentanaPoligonoTest, FotoConPlano) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  TforVentanaPoligono v;
+  v.resize(1100, 760);
+  v.show();
+  v.mostrarEditor(0, 1);
+  // 10 x 6 m of walls, an inner wall at 4 m and a dimension line below.
+  const std::string dxf = tmp.escribir("casa.dxf",
+                                       "  0\nSECTION\n  2\nENTITIES\n"
+                                       "  0\nLWPOLYLINE\n  8\nMUROS\n 90\n4\n 70\n1\n"
+                                       " 10\n0\n 20\n0\n 10\n10\n 20\n0\n 10\n10\n 20\n6\n 10\n0\n 20\n6\n"
+                                       "  0\nLINE\n  8\nMUROS\n 10\n4\n 20\n0\n 11\n4\n 21\n6\n"
+                                       "  0\nCIRCLE\n  8\nMUEBLES\n 10\n7\n 20\n3\n 40\n0.8\n"
+                                       "  0\nLINE\n  8\nCOTAS\n 10\n0\n 20\n-1\n 11\n10\n 21\n-1\n"
+                                       "  0\nENDSEC\n  0\nEOF\n");
+  plataforma::DialogosGrabados dialogos;
+  dialogos.responder(dxf);
+  v.findChild<QToolButton*>("btnCargarPlano")->click();
+  ASSERT_TRUE(v.editor().planoCargado());
+  // The long black rows, top to bottom: the upper wall, the lower wall and
+  // the dimension line (the axes' row left out).
+  const QImage& img = v.superficie().imagen();
+  std::vector<std::array<int, 3>> filas;  // y, first and last black pixel
+  for (int y = 0; y < img.height(); ++y) {
+    if (y == v.editor().vista().origenY) continue;
+    int a = -1, b = -1, n = 0;
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) == qRgb(0, 0, 0)) {
+        if (a < 0) a = x;
+        b = x;
+        ++n;
+      }
+    if (n > 200 && n < 590) filas.push_back({y, a, b});
+  }
+  ASSERT_EQ(filas.size(), 3u);
+  const int fila = filas[1][0], izquierda = filas[1][1], derecha = filas[1][2];
+  auto anterior = formularios::instalarMostrador([](QDialog& d) {
+    auto& f = dynamic_cast<TforVentanaCalibrar&>(d);
+    f.edtDistancia->setText("10");
+    f.btnAceptarClick();
+    return d.result();
+  });
+  QTest::mousePress(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(izquierda, fila));
+  QTest::mouseRelease(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(derecha, fila));
+  formularios::instalarMostrador(std::move(anterior));
+  EXPECT_FALSE(v.editor().calibrandoPlano());
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_TRUE(v.grab().save(QString(carpeta) + "/editor-planta-plano.png"));
 }
 
 }  // namespace
