@@ -1,5 +1,7 @@
 #include "editing/Sombras.h"
 
+#include "editing/Busquedas.h"
+#include "model/building/Planta.h"
 #include "model/shades/BuildingShade.h"
 #include "model/shades/Linea.h"
 #include "model/shades/Sombra.h"
@@ -62,6 +64,14 @@ Resultado eliminarLinea(Linea& linea) {
   lista->eliminarHijo(&linea);
   marcarCambio();
   return Resultado::bien();
+}
+
+bool ajustableA(const Linea& nueva, const Linea& otra) {
+  if (&otra == &nueva || otra.tipoLinea != nueva.tipoLinea) return false;
+  if (otra.nombrePlanta == nueva.nombrePlanta) return true;
+  const Planta* planta = plantaLlamada(nueva.nombrePlanta);
+  const std::string anterior = planta ? planta->damePlantaAnterior() : std::string();
+  return !anterior.empty() && anterior != "Ninguna" && otra.nombrePlanta == anterior;
 }
 
 }  // namespace ordenes

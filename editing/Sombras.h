@@ -1,6 +1,7 @@
 #pragma once
 // The user's commands on far shades and auxiliary lines: a fixed shade
-// dragged from its first corner, a shade or a line deleted with its traces.
+// dragged from its first corner, a shade or a line deleted with its traces,
+// the lines a new line's ends are fitted onto.
 #include "editing/Resultado.h"
 
 class Linea;
@@ -28,5 +29,10 @@ Resultado eliminarSombra(ObjetoBase& sombra);
 // An auxiliary line out of its list with its traces and end markers, and
 // deleted.  Marks the change.
 Resultado eliminarLinea(Linea& linea);
+
+// Whether a new line's free end may be fitted onto `otra`: another line of
+// its type on its floor or on that floor's previous floor (the lines either
+// editor shows beside the new one); a line of any other floor is not.
+bool ajustableA(const Linea& nueva, const Linea& otra);
 
 }  // namespace ordenes

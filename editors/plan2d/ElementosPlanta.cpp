@@ -65,7 +65,7 @@ void EditorPlanta::ajustarLineaAContorno(Linea& linea) {
     } else {
       for (int i = 0; i < lineas->dameNumeroHijos() && !hay; ++i) {
         auto* otra = dynamic_cast<Linea*>(lineas->dameHijo(i));
-        if (!otra || otra == &linea || otra->tipoLinea != linea.tipoLinea) continue;
+        if (!otra || !ordenes::ajustableA(linea, *otra)) continue;
         if (!otra->estaCerca({extremo.x, extremo.y, 0})) continue;
         a = otra->inicio;
         b = otra->fin;

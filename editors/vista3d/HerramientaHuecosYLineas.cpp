@@ -496,8 +496,6 @@ void HerramientaHuecosYLineas::ajustarExtremosLinea(Linea& linea) {
     informar("La planta actual tiene menos de tres vértices");
     return;
   }
-  const std::string anterior = planta->damePlantaAnterior();
-  const bool conAnterior = !anterior.empty() && anterior != "Ninguna";
   const float radio = Defectos::dameInstancia()->RadioSeleccion;
   bdLineas* lineas = bdLineas::dameInstancia();
   for (const bool primero : {true, false}) {
@@ -516,9 +514,7 @@ void HerramientaHuecosYLineas::ajustarExtremosLinea(Linea& linea) {
     }
     for (int i = 0; i < lineas->dameNumeroHijos() && !hay; ++i) {
       auto* o = dynamic_cast<Linea*>(lineas->dameHijo(i));
-      if (!o || o == &linea || o->tipoLinea != linea.tipoLinea) continue;
-      if (o->nombrePlanta != editor_.nombrePlantaActual() && !(conAnterior && o->nombrePlanta == anterior))
-        continue;
+      if (!o || !ordenes::ajustableA(linea, *o)) continue;
       if (!o->estaCerca({extremo.x, extremo.y, 0})) continue;
       a = o->inicio;
       b = o->fin;

@@ -1,5 +1,6 @@
 // Far shades dragged from a first corner, and shades and lines deleted:
-// what each leaves in the project's lists, and whether it marks the change.
+// what each leaves in the project's lists, and whether it marks the change;
+// the lines a new line's ends are fitted onto.
 #include "editing/Sombras.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "core/Cambios.h"
+#include "editing/Busquedas.h"
 #include "tests/editors/EdificioPrueba.h"
 
 namespace {
@@ -118,6 +120,39 @@ TEST_F(SombrasTest, EliminarSombrasYLineas) {
   EXPECT_TRUE(ordenes::eliminarLinea(*linea).hecho());
   EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
   EXPECT_TRUE(marcado());
+}
+
+// A new line of P2 (whose previous floor is P1) fits onto the lines shown
+// with it in either editor, and onto no line of a floor it does not show.
+TEST_F(SombrasTest, LineasALasQueSeAjustaUnaNueva) {
+  construirDosPlantas();
+  planta("P3", "6", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, "P2");
+  bdLineas* lineas = bdLineas::dameInstancia();
+  auto nueva = [&](const char* planta, int tipo) {
+    auto* l = dynamic_cast<Linea*>(lineas->dameItem(lineas->crearHijo("Linea", Linea::TIPO)));
+    l->nombrePlanta = planta;
+    l->tipoLinea = tipo;
+    return l;
+  };
+  Linea* l = nueva("P2", 0);
+  struct Caso {
+    const char* nombre;
+    Linea* otra;
+    bool ajustable;
+  };
+  const Caso casos[] = {
+      {"its own floor's", nueva("P2", 0), true},
+      {"the previous floor's", nueva("P1", 0), true},
+      {"the floor above's", nueva("P3", 0), false},
+      {"a roof line", nueva("P2", 1), false},
+      {"itself", l, false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ordenes::ajustableA(*l, *c.otra), c.ajustable) << c.nombre;
+  // A first floor has no previous one: "Ninguna" names none.
+  Linea* abajo = nueva("P1", 0);
+  ordenes::plantaLlamada("P1")->ponAtributoTexto("PlantaAnterior", "Ninguna");
+  EXPECT_FALSE(ordenes::ajustableA(*abajo, *nueva("Ninguna", 0)));
+  EXPECT_TRUE(ordenes::ajustableA(*abajo, *casos[1].otra));
 }
 
 }  // namespace

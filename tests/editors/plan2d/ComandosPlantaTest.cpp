@@ -517,6 +517,24 @@ TEST_F(ComandosPlantaTest, LaVentanaTomaElLadoAPocosPixeles) {
       << avisos.ultimo().texto;
 }
 
+// A line's end attaches to no line of a floor the editor does not show.
+TEST_F(ComandosPlantaTest, UnaLineaNoSeAjustaALaDeOtraPlanta) {
+  planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  planta("P9", "9", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  Linea* otra = lineaDeCubierta();
+  otra->inicio = {8, 0, 0};
+  otra->fin = {8, 5, 0};
+  otra->nombrePlanta = "P9";
+  editor.activar();
+  editor.elegirPlanta("P1");
+  editor.pulsarHerramienta(H::LineaCubierta);
+  arrastrar(8.1f, 3, 9.5f, 3);
+  Linea* l = lineas().back();
+  ASSERT_NE(l, otra);
+  EXPECT_EQ(l->estado0, Linea::kLibre);
+  EXPECT_NEAR(l->inicio.x, 8.1f, 1e-4);
+}
+
 TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
   planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
   editor.activar();
