@@ -198,8 +198,10 @@ std::vector<Clave> construir() {
               "a layer's thickness: more than none (its models divide by it), at most the thickest wall's"),
       entrada(I, LR, "THICKNESS", "LAYERS", masDe(0, 10), "m",
               "a layer's thickness: more than none, at most the thickest wall's (\"&d\" keeps the material's)"),
-      entrada(I, R, "CONDUCTIVITY", "MATERIAL", masDe(0, 500), "W/mK",
-              "a conductivity: more than none (it divides), at most copper's (380)"),
+      entrada(I, R, "CONDUCTIVITY", "MATERIAL", masDe(0, 1e4), "W/mK",
+              "a conductivity: more than none (it divides); a real material's is at most copper's (380), but the "
+              "reference building's layers are the project's with their conductivity scaled to the limit U, up to "
+              "twenty times for a well-insulated wall"),
       entrada(I, R, "DENSITY", "MATERIAL", masDe(0, 20000), "kg/m3",
               "a density: more than none, at most the densest metal a building holds (lead, 11 340)"),
       entrada(I, R, "SPECIFIC-HEAT", "MATERIAL", masDe(0, 10000), "J/kgK",

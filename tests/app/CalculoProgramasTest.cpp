@@ -485,11 +485,9 @@ class ExtremosVivienda : public CalculoProgramas {
       {"KW equ", "Valor Equipo", {"EQUIPMENT-W/AREA", "EQUIPMENT-KW"}},
   };
 
-  // Maxima the engine's method does not take, left out or lowered here: a
-  // glazing's U above what its two films leave (5.82 W/m²K upright with
-  // the shipped film coefficients) stops the engine's single glass, and a
-  // layer of 100 m²K/W makes the reference generator scale its
-  // construction's other layers past the engine's 500 W/mK.
+  // Maxima the engine's method does not take, lowered here: a glazing's U
+  // above what its two films leave (5.82 W/m²K upright with the shipped film
+  // coefficients) stops the engine's single glass.
   struct Tope {
     const char* clase;
     const char* nombre;

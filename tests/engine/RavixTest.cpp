@@ -535,7 +535,7 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"very thick layer", {{"THICKNESS = 0.115", "THICKNESS = 1e9"}}, "THICKNESS fuera de rango: 1e+09"},
       {"no density", {{"DENSITY = 900", "DENSITY = 0"}}, "\"Ladrillo perforado\" DENSITY fuera de rango: 0 (admite más de 0 y hasta 20000 kg/m3)"},
       {"no specific heat", {{"SPECIFIC-HEAT = 800", "SPECIFIC-HEAT = 0"}}, "SPECIFIC-HEAT fuera de rango: 0 (admite más de 0 y hasta 10000 J/kgK)"},
-      {"huge conductivity", {{"CONDUCTIVITY = 0.35", "CONDUCTIVITY = 1e30"}}, "CONDUCTIVITY fuera de rango: 1e+30 (admite más de 0 y hasta 500 W/mK)"},
+      {"huge conductivity", {{"CONDUCTIVITY = 0.35", "CONDUCTIVITY = 1e30"}}, "CONDUCTIVITY fuera de rango: 1e+30 (admite más de 0 y hasta 10000 W/mK)"},
       {"window width infinite", {{"WIDTH = 2.53333", "WIDTH = inf"}}, "WIDTH: inf"},
       {"latitude not a number", {{"LATITUDE = 43.30", "LATITUDE = nan"}}, "LATITUDE: nan"},
       {"hours beyond an int", {{"STOP-AFTER-MINIMUM-REQUIREMENTS = NO", "NUM-HORAS = 99999999999"}},

@@ -1,6 +1,7 @@
 // The programs as the main program runs them, in a temporary installation of
 // their own: ravix on an example, bastel on its input and element table, and
 // ravix again on the reference building bastel wrote.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -191,6 +192,38 @@ TEST(BastelSuelos, TheEnginesCheckCountsTheReferencesGroundFloorsAtTheLimit) {
       EXPECT_NE(log.find("CUMPLE"), std::string::npos) << log;
     }
   }
+}
+
+// A layer as conductive as copper in a wall better insulated than its limit:
+// the reference's copy of the layer has its conductivity scaled past any real
+// material's, and the engine still runs the reference (it refused it, and
+// "Calcular" failed on a project the forms accept).
+TEST(BastelConductividad, AReferenceLayerScaledPastCopperStillRuns) {
+  Instalacion ins;
+  std::string entrada;
+  ASSERT_TRUE(plataforma::leerBytes((fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/NewBDL.inp").string(), entrada));
+  const std::size_t material = entrada.find("\"Mortero de cemento\" = MATERIAL");
+  const std::string antes = "CONDUCTIVITY = 1.3";
+  const std::size_t p = entrada.find(antes, material);
+  ASSERT_NE(material, std::string::npos);
+  ASSERT_NE(p, std::string::npos);
+  entrada.replace(p, antes.size(), "CONDUCTIVITY = 380");
+  ASSERT_TRUE(plataforma::escribirBytes((ins.raiz() / "Datos/NewBDL.inp").string(), entrada));
+  ASSERT_EQ(ins.ejecutar("ravix", {"newBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"}), 0)
+      << ins.leer("Temporal/Error.log");
+  ins.copiar("Datos/NewBDL.inp", "Datos/NewBDL.inp2");
+  ins.copiar("Resultados/NewBDL.tbl", "Resultados/NewBDLO.tbl");
+  ASSERT_EQ(ins.ejecutar("bastel", palabrasBastel), 0) << ins.leer("Temporal/Error.log");
+
+  float mayor = 0;
+  const FicheroRegistros referencia(ins.leer("Datos/newBDL.REF"));
+  for (const Bloque& b : referencia.bloques()) {
+    if (b.registro && b.palabra == "MATERIAL" && b.nombre.rfind("Mortero de cemento_REF", 0) == 0)
+      mayor = std::max(mayor, std::stof(b.valor("CONDUCTIVITY").value_or("0")));
+  }
+  EXPECT_GT(mayor, 500.0f);
+  EXPECT_EQ(ins.ejecutar("ravix", {"newBDL.ref", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"}), 0)
+      << ins.leer("Temporal/Error.log");
 }
 
 // Each failure exits non-zero with its reason over "Error.log".
