@@ -32,4 +32,15 @@ Poligono* nuevoPoligono(const std::string& base) {
   return poligonoLlamado(bdPoligonos::dameInstancia()->crearHijo(base, Poligono::TIPO));
 }
 
+int multiplicado(ObjetoBase* espacio) {
+  int m = 0;
+  espacio->dameAtributoEntero("Multiplicado", m);
+  return m;
+}
+
+const char* claseSuelo(bool plantaBaja, float z) {
+  if (!plantaBaja) return "SueloInterior";
+  return z <= 0 ? "Suelo" : "SueloExterior";
+}
+
 }  // namespace ordenes

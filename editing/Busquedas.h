@@ -1,7 +1,7 @@
 #pragma once
 // Look-ups the commands share: the children of one kind of a model object
 // (taken before a command removes any of them), an attribute's text, the
-// floors and outlines by name.
+// floors and outlines by name, a space's repetition and floor kind.
 #include <string>
 #include <vector>
 
@@ -30,5 +30,9 @@ Poligono* poligonoDe(ObjetoBase* o);
 // A new outline in the project's list from the stem (the list's naming
 // rule appends three digits).
 Poligono* nuevoPoligono(const std::string& base);
+// The space's "Multiplicado" (0: a space of its own, not a repeated one).
+int multiplicado(ObjetoBase* espacio);
+// The floor element a space gets by where its floor lies.
+const char* claseSuelo(bool plantaBaja, float z);
 
 }  // namespace ordenes

@@ -19,12 +19,6 @@ namespace {
 
 bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
 
-int multiplicado(ObjetoBase* espacio) {
-  int m = 0;
-  espacio->dameAtributoEntero("Multiplicado", m);
-  return m;
-}
-
 // An adiabatic slab between repeated floors.
 void slabAdiabatico(Espacio& e, const char* clase) {
   Muro* m = e.generarElemento(clase);

@@ -24,18 +24,6 @@ namespace ordenes {
 
 namespace {
 
-int multiplicado(ObjetoBase* espacio) {
-  int m = 0;
-  espacio->dameAtributoEntero("Multiplicado", m);
-  return m;
-}
-
-// The floor element a space gets by where its floor lies.
-const char* claseSuelo(bool plantaBaja, float z) {
-  if (!plantaBaja) return "SueloInterior";
-  return z <= 0 ? "Suelo" : "SueloExterior";
-}
-
 // The element at a place of the space, replaced by one of `clase` unless
 // it is of type `tipo` already.
 Muro* cambiarElemento(Espacio& e, Muro* actual, std::uint8_t tipo, const std::string& clase) {

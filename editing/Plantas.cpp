@@ -26,18 +26,6 @@ namespace ordenes {
 
 namespace {
 
-int multiplicado(ObjetoBase* espacio) {
-  int m = 0;
-  espacio->dameAtributoEntero("Multiplicado", m);
-  return m;
-}
-
-// The floor element a space gets by where its floor lies.
-const char* claseSuelo(bool plantaBaja, float z) {
-  if (!plantaBaja) return "SueloInterior";
-  return z <= 0 ? "Suelo" : "SueloExterior";
-}
-
 // The space kind a wall is made again as on an edge, or none.
 const char* claseEnLado(ObjetoBase* muro) {
   switch (muro->dameTipo()) {

@@ -60,8 +60,8 @@ std::string slab(Muro* m) {
   return std::to_string(m->dameTipo()) + " " + atributo(m, "Vecino") + " " + atributo(m, "TipoParamento");
 }
 
-// The slabs at the level of the space's floor, its own or pieces over the
-// spaces below.
+// The slabs at the level of the space's floor, its own or those cut to
+// lie over the spaces below.
 std::vector<std::string> suelos(Espacio* e) {
   std::vector<std::string> v;
   for (Muro* m : ordenes::hijosDe<Muro>(e))
